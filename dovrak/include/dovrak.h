@@ -1,0 +1,76 @@
+/*
+ * Dovrak: a small utility library with a C ABI.
+ *
+ * Every export returns a result string allocated by the library with SysAllocStringByteLen:
+ * a byte pointer with the byte count stored in the four bytes before it and one zero byte after
+ * the last byte. The caller owns it and must release it with SysFreeString; read it as a
+ * zero-terminated byte string (nothing after the first zero byte carries meaning).
+ *
+ * Text arguments are zero-terminated byte strings; the library reads them during the call only
+ * and keeps no reference. A null text pointer reads as an empty text.
+ */
+#ifndef DOVRAK_H
+#define DOVRAK_H
+
+#include <stdint.h>
+
+#ifdef _WIN32
+#  define DOVRAK_CALL __stdcall
+#  ifdef DOVRAK_BUILDING
+#    define DOVRAK_API __declspec(dllexport)
+#  else
+#    define DOVRAK_API __declspec(dllimport)
+#  endif
+#else
+#  define DOVRAK_CALL
+#  define DOVRAK_API __attribute__((visibility("default")))
+#endif
+
+/* The pointer SysAllocStringByteLen gives: the first byte of the result. */
+typedef char* DovrakResult;
+
+#ifdef __cplusplus
+extern "C" {
+#endif
+
+/* Number bases */
+DOVRAK_API DovrakResult DOVRAK_CALL Hex2Dec(const char* hexText);
+DOVRAK_API DovrakResult DOVRAK_CALL dectoHex(const char* numberText);
+DOVRAK_API DovrakResult DOVRAK_CALL dec2Bin(int32_t number);
+
+/* Line-file store */
+DOVRAK_API DovrakResult DOVRAK_CALL OpenConfigGet(const char* path, int32_t lineNumber);
+DOVRAK_API DovrakResult DOVRAK_CALL OpenConfigPut(const char* path, const char* v1, const char* v2,
+                                                  const char* v3, const char* v4, const char* v5,
+                                                  const char* v6);
+DOVRAK_API DovrakResult DOVRAK_CALL MachineSave(const char* path, const char* v1, const char* v2,
+                                                const char* v3, const char* v4, int32_t unused1,
+                                                int32_t unused2, int32_t unused3);
+DOVRAK_API DovrakResult DOVRAK_CALL SaveM(const char* path, const char* code, const char* hdd,
+                                          const char* cdrom, const char* unused);
+
+/* Command runners */
+DOVRAK_API DovrakResult DOVRAK_CALL RunApp(const char* commandWithLineEnd, int32_t unused);
+DOVRAK_API DovrakResult DOVRAK_CALL QCreate(const char* folderWithLineEnd, const char* imagePath,
+                                            const char* sizeMegabytes);
+DOVRAK_API DovrakResult DOVRAK_CALL QConvert(const char* folderWithLineEnd, const char* operands);
+
+/* Registry */
+DOVRAK_API DovrakResult DOVRAK_CALL ReadReg(const char* root, const char* subKey, const char* valueName);
+DOVRAK_API DovrakResult DOVRAK_CALL WriteRegistry(const char* root, const char* subKey,
+                                                  const char* valueName, const char* kind,
+                                                  const char* data);
+
+/* Message boxes, sound, identity */
+DOVRAK_API DovrakResult DOVRAK_CALL sMessageOK(const char* message, const char* caption);
+DOVRAK_API DovrakResult DOVRAK_CALL sMessageOkCancel(const char* message, const char* caption);
+DOVRAK_API DovrakResult DOVRAK_CALL PlayWav(const char* soundName);
+DOVRAK_API DovrakResult DOVRAK_CALL apppath(void);
+DOVRAK_API DovrakResult DOVRAK_CALL WhoAmI(int32_t unused);
+DOVRAK_API DovrakResult DOVRAK_CALL TestDLL(int32_t number);
+
+#ifdef __cplusplus
+}
+#endif
+
+#endif

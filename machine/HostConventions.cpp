@@ -1,0 +1,18 @@
+#include "HostConventions.h"
+
+namespace fendrel {
+
+HostConventions HostConventions::Windows() { return {"\\", ".exe", "C:\\Program Files\\QEMU"}; }
+
+HostConventions HostConventions::Posix() { return {"/", "", "/usr/bin"}; }
+
+HostConventions HostConventions::Native()
+{
+#ifdef _WIN32
+    return Windows();
+#else
+    return Posix();
+#endif
+}
+
+} // namespace fendrel

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "HostConventions.h"
+#include "MachineSettings.h"
+
+#include <functional>
+#include <string>
+
+namespace fendrel {
+
+// What LaunchMachine needs of its caller's user interface.
+struct LaunchHooks {
+    std::function<void(const std::string& text)> Refuse;  // shows the text, returns when acknowledged
+    std::function<void()> Accepted;                       // the launch passed its drive check
+    std::function<void(const std::string& commandLine)> Echo; // optional
+};
+
+// Starts a program from one command-line string; throws on a failed start.
+using ProcessStarter = std::function<void(const std::string& commandLine)>;
+
+std::string BuildLaunchOptions(const MachineSettings& settings);
+std::string BuildCommandLine(const MachineSettings& settings,
+                             const HostConventions& host = HostConventions::Native());
+void LaunchMachine(const MachineSettings& settings, const LaunchHooks& hooks, const ProcessStarter& start,
+                   const HostConventions& host = HostConventions::Native());
+
+} // namespace fendrel

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace fendrel {
+
+// One choice backed by a fixed table: the picked entry's position, or -1 for a typed text.
+struct ListChoice {
+    std::int32_t Index = -1;
+    std::string Text;
+
+    bool operator==(const ListChoice&) const = default;
+};
+
+enum class BootDevice { HardDisk, CdRom };
+
+} // namespace fendrel

@@ -1,0 +1,94 @@
+#include "MachineSettings.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+namespace fendrel {
+
+bool IsTracked(Field field)
+{
+    return field != Field::FullScreen && field != Field::Boot && field != Field::ExtraOptions;
+}
+
+MachineSettings::MachineSettings(const HostConventions& host) : emulatorFolder_(host.DefaultEmulatorFolder) {}
+
+ChoiceTables::Table MachineSettings::TableOf(Field listField)
+{
+    switch (listField) {
+    case Field::CpuModel: return ChoiceTables::CpuModels;
+    case Field::SystemMemory: return ChoiceTables::SystemMemorySizes;
+    case Field::VideoCard: return ChoiceTables::VideoCards;
+    case Field::VideoMemory: return ChoiceTables::VideoMemorySizes;
+    case Field::SoundCard: return ChoiceTables::SoundCards;
+    default: throw std::invalid_argument("not a list field");
+    }
+}
+
+ListChoice& MachineSettings::ChoiceRef(Field listField)
+{
+    switch (listField) {
+    case Field::CpuModel: return cpuModel_;
+    case Field::SystemMemory: return systemMemory_;
+    case Field::VideoCard: return videoCard_;
+    case Field::VideoMemory: return videoMemory_;
+    case Field::SoundCard: return soundCard_;
+    default: throw std::invalid_argument("not a list field");
+    }
+}
+
+const ListChoice& MachineSettings::Choice(Field listField) const
+{
+    return const_cast<MachineSettings*>(this)->ChoiceRef(listField);
+}
+
+void MachineSettings::Pick(Field listField, std::int32_t index)
+{
+    const auto table = TableOf(listField);
+    if (index < -1 || index >= static_cast<std::int32_t>(table.size()))
+        return;
+    Assign(listField, index == -1 ? ListChoice{-1, ""} : ListChoice{index, std::string(table[index])});
+}
+
+void MachineSettings::Type(Field listField, const std::string& text)
+{
+    const auto table = TableOf(listField);
+    const auto found = std::find(table.begin(), table.end(), text);
+    const std::int32_t index = found == table.end() ? -1 : static_cast<std::int32_t>(found - table.begin());
+    Assign(listField, ListChoice{index, text});
+}
+
+void MachineSettings::Assign(Field listField, const ListChoice& value) { Update(listField, ChoiceRef(listField), value); }
+
+void MachineSettings::SetUse64Bit(bool on) { Update(Field::Use64Bit, use64Bit_, on); }
+void MachineSettings::SetUsbMouse(bool on) { Update(Field::UsbMouse, usbMouse_, on); }
+void MachineSettings::SetFullScreen(bool on) { Update(Field::FullScreen, fullScreen_, on); }
+void MachineSettings::SetHardDiskImage(const std::string& path) { Update(Field::HardDiskImage, hardDiskImage_, path); }
+void MachineSettings::SetCdImage(const std::string& path) { Update(Field::CdImage, cdImage_, path); }
+void MachineSettings::SetBoot(BootDevice device) { Update(Field::Boot, boot_, device); }
+void MachineSettings::SetExtraOptions(const std::string& text) { Update(Field::ExtraOptions, extraOptions_, text); }
+void MachineSettings::SetEmulatorFolder(const std::string& folder) { Update(Field::EmulatorFolder, emulatorFolder_, folder); }
+
+template <typename T> void MachineSettings::Update(Field field, T& member, const T& value)
+{
+    if (member == value)
+        return;
+    member = value;
+    Notify(field);
+}
+
+void MachineSettings::Notify(Field field)
+{
+    if (IsTracked(field) && SettingsChanged)
+        SettingsChanged();
+    if (FieldChanged)
+        FieldChanged(field);
+}
+
+bool IsVideoMemoryEnabled(const MachineSettings& settings) { return settings.VideoCard().Text == "VGA"; }
+
+std::string CpuLabelText(const MachineSettings& settings)
+{
+    return settings.Use64Bit() ? "32/64 bit CPU" : "32 bit CPU";
+}
+
+} // namespace fendrel

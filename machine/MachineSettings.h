@@ -1,0 +1,99 @@
+#pragma once
+
+#include "ChoiceTables.h"
+#include "HostConventions.h"
+#include "ListChoice.h"
+
+#include <cstdint>
+#include <functional>
+#include <string>
+
+namespace fendrel {
+
+enum class Field {
+    CpuModel,
+    SystemMemory,
+    VideoCard,
+    VideoMemory,
+    SoundCard,
+    Use64Bit,
+    UsbMouse,
+    FullScreen,
+    HardDiskImage,
+    CdImage,
+    Boot,
+    ExtraOptions,
+    EmulatorFolder,
+};
+
+// Fields whose change asks the user to save (the change indicator starts on them).
+bool IsTracked(Field field);
+
+// The virtual PC about to be launched. Setters keep the invariants and report real changes only:
+// first SettingsChanged (tracked fields), then FieldChanged, so the window reacts in that order.
+class MachineSettings {
+public:
+    explicit MachineSettings(const HostConventions& host = HostConventions::Native());
+
+    const ListChoice& CpuModel() const { return cpuModel_; }
+    const ListChoice& SystemMemory() const { return systemMemory_; }
+    const ListChoice& VideoCard() const { return videoCard_; }
+    const ListChoice& VideoMemory() const { return videoMemory_; }
+    const ListChoice& SoundCard() const { return soundCard_; }
+    const ListChoice& Choice(Field listField) const;
+    bool Use64Bit() const { return use64Bit_; }
+    bool UsbMouse() const { return usbMouse_; }
+    bool FullScreen() const { return fullScreen_; }
+    const std::string& HardDiskImage() const { return hardDiskImage_; }
+    const std::string& CdImage() const { return cdImage_; }
+    BootDevice Boot() const { return boot_; }
+    const std::string& ExtraOptions() const { return extraOptions_; }
+    const std::string& EmulatorFolder() const { return emulatorFolder_; }
+
+    // List fields: pick by index (-1 empties the text, out of range changes nothing),
+    // or type a free text. A typed text equal to a table entry takes that entry's index.
+    void Pick(Field listField, std::int32_t index);
+    void Type(Field listField, const std::string& text);
+
+    void SetUse64Bit(bool on);
+    void SetUsbMouse(bool on);
+    void SetFullScreen(bool on);
+    void SetHardDiskImage(const std::string& path);
+    void SetCdImage(const std::string& path);
+    void SetBoot(BootDevice device);
+    void SetExtraOptions(const std::string& text);
+    void SetEmulatorFolder(const std::string& folder);
+
+    std::function<void()> SettingsChanged;
+    std::function<void(Field)> FieldChanged;
+
+    static ChoiceTables::Table TableOf(Field listField);
+
+private:
+    ListChoice& ChoiceRef(Field listField);
+    void Assign(Field listField, const ListChoice& value);
+    template <typename T> void Update(Field field, T& member, const T& value);
+    void Notify(Field field);
+
+    ListChoice cpuModel_{-1, "486"};
+    ListChoice systemMemory_{-1, "16"};
+    ListChoice videoCard_{-1, "VGA std"};
+    ListChoice videoMemory_{-1, "16"};
+    ListChoice soundCard_{-1, "sb16"};
+    bool use64Bit_ = true;
+    bool usbMouse_ = false;
+    bool fullScreen_ = false;
+    std::string hardDiskImage_;
+    std::string cdImage_;
+    BootDevice boot_ = BootDevice::HardDisk;
+    std::string extraOptions_;
+    std::string emulatorFolder_;
+};
+
+// The video memory choice only counts for the "VGA" card.
+bool IsVideoMemoryEnabled(const MachineSettings& settings);
+
+// "32/64 bit CPU" or "32 bit CPU", following the 64-bit switch.
+std::string CpuLabelText(const MachineSettings& settings);
+
+} // namespace fendrel

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "HostConventions.h"
+#include "MachineSettings.h"
+
+namespace fendrel {
+
+// What the settings files need of the main window: its place and its change indicator.
+class SettingsWindow {
+public:
+    virtual ~SettingsWindow() = default;
+    virtual int Top() const = 0;
+    virtual int Left() const = 0;
+    virtual void SetTop(int top) = 0;
+    virtual void SetLeft(int left) = 0;
+    virtual void StopIndicatorTimer() = 0;  // timer stopped, picture left as it is
+    virtual void SwitchIndicatorOff() = 0;  // timer stopped, picture hidden
+};
+
+// The four settings files in the current working folder, read and written through Dovrak.
+class SettingsFiles {
+public:
+    SettingsFiles(MachineSettings& settings, SettingsWindow& window,
+                  const HostConventions& host = HostConventions::Native());
+
+    void ApplyPosition();
+    void LoadMachine();
+    void SaveMachine() const;
+    void SaveConfigFile() const;
+    void SetDefaults();
+
+    // The file side of the window's handlers.
+    void RestoreAtStartup(); // FormCreate: ApplyPosition, LoadMachine, stop the indicator's timer
+    void SaveConfig();       // Save Config: SaveMachine, indicator off, SaveConfigFile
+    void Exit() const;       // Exit: SaveConfigFile
+
+private:
+    MachineSettings& settings_;
+    SettingsWindow& window_;
+    HostConventions host_;
+};
+
+} // namespace fendrel
