@@ -1,0 +1,14 @@
+#pragma once
+
+#include <string>
+
+namespace fendrel {
+
+// The debug window's one operation: shows the window when hidden and appends a line.
+class DebugLog {
+public:
+    virtual ~DebugLog() = default;
+    virtual void print(const std::string& text) = 0;
+};
+
+} // namespace fendrel

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <string>
+
+namespace fendrel {
+
+// Every modal box and file dialog the windows show, behind one interface so tests answer them.
+class UserDialogs {
+public:
+    virtual ~UserDialogs() = default;
+
+    // A plain modal message with an OK button.
+    virtual void Message(const std::string& text) = 0;
+    // The application's error dialog for a failed platform operation.
+    virtual void Error(const std::string& text) = 0;
+
+    // Filters are "description|pattern|description|pattern...". An empty result means cancelled.
+    virtual std::string OpenFile(const std::string& filter) = 0;
+    virtual std::string SaveFile(const std::string& filter) = 0;
+    // The folder the dialog reports when it closes (a cancel may report an empty text).
+    virtual std::string ChooseFolder() = 0;
+};
+
+} // namespace fendrel
