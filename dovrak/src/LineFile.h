@@ -1,0 +1,56 @@
+// The line-file store: small settings files of one value per line, each line ending in CR LF,
+// read back by 1-based line number.
+#ifndef DOVRAK_LINEFILE_H
+#define DOVRAK_LINEFILE_H
+
+#include <cstddef>
+#include <cstdint>
+#include <initializer_list>
+#include <string>
+#include <string_view>
+
+namespace dovrak {
+
+inline constexpr std::int32_t kMaxLines = 1000;      // lines after this one are never read
+inline constexpr std::size_t kLineResultBytes = 1000; // fixed length of OpenConfigGet's result
+
+// Finds line n of a byte stream handed over in pieces. A line ends at LF; a CR right before the LF,
+// or a CR that is the last byte of the stream, belongs to the line end. A last line without a line
+// end is still a line; a stream that ends with a line end has no empty line after it.
+class LineFinder {
+public:
+    explicit LineFinder(std::int32_t lineNumber);
+
+    // False when the line number can never be found (below 1 or above kMaxLines).
+    bool Wanted() const { return wanted_; }
+
+    // Takes the next bytes of the stream. True once line n is complete: nothing more is needed.
+    bool Feed(const char* data, std::size_t size);
+
+    // Ends the stream. The found line followed by CR LF, cut to kLineResultBytes, or an empty text.
+    std::string Finish() const;
+
+private:
+    static constexpr std::size_t kKeep = kLineResultBytes + 1; // enough to decide the result
+
+    std::int32_t wanted_line_;
+    bool wanted_;
+    std::int32_t line_ = 1;         // number of the line being read
+    std::size_t line_length_ = 0;   // bytes of that line read so far, without its LF
+    bool done_ = false;             // line n ended with an LF
+    std::string kept_;              // the first kKeep bytes of line n
+};
+
+// The bytes of a line file holding `values`, each followed by CR LF.
+std::string LineFileContent(std::initializer_list<std::string_view> values);
+
+// Reads line n of the file at path: the line and CR LF, or empty. A file that cannot be read has
+// no lines.
+std::string ReadLine(const char* path, std::int32_t lineNumber);
+
+// Writes a line file as one replacing step; false when it could not be written.
+bool WriteLineFile(const char* path, std::initializer_list<std::string_view> values);
+
+} // namespace dovrak
+
+#endif

@@ -1,0 +1,78 @@
+// The operating-system services Dovrak needs, one implementation per OS (posix/, win32/).
+// Everything else in the library is portable C++ on top of these few functions.
+#ifndef DOVRAK_OS_H
+#define DOVRAK_OS_H
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace dovrak::os {
+
+// ---- Result strings -------------------------------------------------------------------------
+// A zero-filled byte string of `count` bytes plus the trailing zero byte, in the block layout of
+// SysAllocStringByteLen (the count in the four bytes before the returned pointer). Null when the
+// memory cannot be had.
+char* AllocByteString(std::uint32_t count);
+
+// ---- Files ----------------------------------------------------------------------------------
+// A file opened for reading; closed when the object goes.
+class InputFile {
+public:
+    explicit InputFile(const char* path);
+    ~InputFile();
+    InputFile(const InputFile&) = delete;
+    InputFile& operator=(const InputFile&) = delete;
+
+    bool IsOpen() const;
+    // Reads up to `size` bytes; the count read, 0 at the end of the file, negative on an error.
+    std::ptrdiff_t Read(char* buffer, std::size_t size);
+
+private:
+    std::intptr_t handle_;
+};
+
+// Replaces the file at `path` with `bytes` as one step: the new content goes to a temporary file
+// in the same folder, is flushed, and is then renamed over `path`. A reader, or a crash at any
+// moment, sees either the old file or the whole new one. On failure the old file is left as it
+// was and false is returned. With `durableName` the folder is flushed too, so the new name itself
+// survives a power cut.
+bool ReplaceFile(const char* path, std::string_view bytes, bool durableName = false);
+
+// ---- Command interpreter ----------------------------------------------------------------------
+// Runs one command line through the system's command interpreter and waits for it to end.
+void RunCommandLine(const std::string& line);
+
+// The host's spellings in the command lines of the qemu-img runners.
+extern const char* const kQemuImgCreate;  // "\qemu-img.exe create " on Windows
+extern const char* const kQemuImgConvert; // "\qemu-img.exe convert " on Windows
+
+// ---- Desktop --------------------------------------------------------------------------------
+// Shows a modal message box (style 0: OK, 1: OK and Cancel) and returns the button number as
+// Windows numbers them (1 OK, 2 Cancel), or 0 when no box could be shown.
+int MessageBox(const char* text, const char* caption, unsigned style);
+
+// Starts playing a wave sound and returns at once. A null name is handed on as it is.
+void PlaySoundAsync(const char* name);
+
+// The full path of the executable file of the running process, and the host's folder separator.
+std::string ExecutablePath();
+extern const char kPathSeparator;
+
+// ---- Registry -------------------------------------------------------------------------------
+enum class RootKey { None, ClassesRoot, LocalMachine, CurrentUser, CurrentConfig };
+
+// Reads one value: its type and at most `capacity` bytes of data. False when the key or the value
+// does not exist, the root is None, or the data is larger than `capacity`.
+bool RegistryQuery(RootKey root, const char* subKey, const char* valueName, std::uint32_t& type,
+                   unsigned char* data, std::uint32_t capacity, std::uint32_t& size);
+
+// Creates the key if needed and writes one value, flushed to disk before it returns. False when
+// nothing could be written (root None, an unusable key path, a failing disk).
+bool RegistrySet(RootKey root, const char* subKey, const char* valueName, std::uint32_t type,
+                 const unsigned char* data, std::uint32_t size);
+
+} // namespace dovrak::os
+
+#endif

@@ -1,0 +1,43 @@
+// Helpers for Dovrak's tests: a fresh working folder per test, file bytes, and results read
+// and released the way a caller does.
+#ifndef DOVRAK_TEST_SUPPORT_H
+#define DOVRAK_TEST_SUPPORT_H
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <string>
+
+#include "dovrak.h"
+
+namespace dovrak_test {
+
+// What a caller learns from a result: its byte count, all its bytes, and its text up to the first
+// zero byte. Taking it releases the result with SysFreeString.
+struct Result {
+    std::uint32_t count = 0;
+    std::string bytes; // count bytes
+    std::string text;  // up to the first zero byte
+    bool null = false;
+    bool zeroAfter = false; // the allocator's zero byte after the last byte is there
+};
+Result Take(DovrakResult result);
+
+std::string ReadBytes(const std::string& path);
+void WriteBytes(const std::string& path, const std::string& bytes);
+bool Exists(const std::string& path);
+
+// Each test runs in a new empty folder of its own, which is its current working folder.
+class InTempFolder : public ::testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+    std::string folder_;
+
+private:
+    std::string previous_;
+};
+
+} // namespace dovrak_test
+
+#endif
