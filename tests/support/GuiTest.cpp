@@ -1,0 +1,20 @@
+#include "GuiTest.h"
+
+namespace fendrel::test {
+
+QApplication& Application()
+{
+    if (auto* existing = qobject_cast<QApplication*>(QCoreApplication::instance()))
+        return *existing;
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    static int argc = 1;
+    static char name[] = "fendrel-gui-test";
+    static char* argv[] = {name, nullptr};
+    static QApplication application(argc, argv);
+    // Windows come and go within single tests; the test program decides when it ends.
+    application.setQuitOnLastWindowClosed(false);
+    return application;
+}
+
+} // namespace fendrel::test

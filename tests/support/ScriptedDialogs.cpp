@@ -1,0 +1,42 @@
+#include "ScriptedDialogs.h"
+
+#include <gtest/gtest.h>
+
+namespace fendrel::test {
+
+void ScriptedDialogs::Message(const std::string& text) { Show(Kind::Message, text); }
+void ScriptedDialogs::Error(const std::string& text) { Show(Kind::Error, text); }
+std::string ScriptedDialogs::OpenFile(const std::string& filter) { return Reply(Kind::OpenFile, filter); }
+std::string ScriptedDialogs::SaveFile(const std::string& filter) { return Reply(Kind::SaveFile, filter); }
+std::string ScriptedDialogs::ChooseFolder() { return Reply(Kind::ChooseFolder, ""); }
+
+void ScriptedDialogs::Show(Kind kind, const std::string& text)
+{
+    calls_.push_back({kind, text});
+    if (WhileShown)
+        WhileShown(calls_.back());
+}
+
+std::string ScriptedDialogs::Reply(Kind kind, const std::string& filter)
+{
+    calls_.push_back({kind, filter});
+    if (answers_.empty()) {
+        ADD_FAILURE() << "a file or folder dialog was opened without a scripted answer (filter \"" << filter
+                      << "\")";
+        return {};
+    }
+    std::string answer = answers_.front();
+    answers_.pop_front();
+    return answer;
+}
+
+std::vector<std::string> ScriptedDialogs::TextsOf(Kind kind) const
+{
+    std::vector<std::string> texts;
+    for (const Call& call : calls_)
+        if (call.kind == kind)
+            texts.push_back(call.text);
+    return texts;
+}
+
+} // namespace fendrel::test

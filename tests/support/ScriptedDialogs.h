@@ -1,0 +1,51 @@
+#pragma once
+
+#include "UserDialogs.h"
+
+#include <deque>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace fendrel::test {
+
+// A UserDialogs that records every box and dialog the windows ask for, in order, and answers the
+// file and folder dialogs from a script. A file or folder dialog without a scripted answer fails
+// the test, so every dialog a test causes is one it expected.
+class ScriptedDialogs : public UserDialogs {
+public:
+    enum class Kind { Message, Error, OpenFile, SaveFile, ChooseFolder };
+    struct Call {
+        Kind kind;
+        std::string text; // the message or error text, the filter of a file dialog, empty for a folder
+        bool operator==(const Call&) const = default;
+    };
+
+    // The next file or folder dialog returns `answer`; "" is a cancel.
+    void Answer(const std::string& answer) { answers_.push_back(answer); }
+    bool AllAnswersUsed() const { return answers_.empty(); }
+
+    const std::vector<Call>& Calls() const { return calls_; }
+    std::vector<std::string> Messages() const { return TextsOf(Kind::Message); }
+    std::vector<std::string> Errors() const { return TextsOf(Kind::Error); }
+    void Forget() { calls_.clear(); }
+
+    // Runs inside Message() and Error(), while the code under test waits for the box to be closed.
+    std::function<void(const Call&)> WhileShown;
+
+    void Message(const std::string& text) override;
+    void Error(const std::string& text) override;
+    std::string OpenFile(const std::string& filter) override;
+    std::string SaveFile(const std::string& filter) override;
+    std::string ChooseFolder() override;
+
+private:
+    void Show(Kind kind, const std::string& text);
+    std::string Reply(Kind kind, const std::string& filter);
+    std::vector<std::string> TextsOf(Kind kind) const;
+
+    std::vector<Call> calls_;
+    std::deque<std::string> answers_;
+};
+
+} // namespace fendrel::test
