@@ -1,0 +1,158 @@
+#include "DiskTools.h"
+
+#include "DialogFilters.h"
+#include "FrmCreateDSK.h"
+#include "ImageCommands.h"
+#include "StartTool.h"
+
+#include <QAbstractButton>
+#include <QLineEdit>
+#include <QSpinBox>
+#include <QWidget>
+
+#include <stdexcept>
+
+namespace fendrel {
+
+namespace {
+
+template <typename Control> Control* Find(QWidget& window, const char* name)
+{
+    auto* control = window.findChild<Control*>(name);
+    if (!control)
+        throw std::logic_error(std::string("the main window has no control ") + name);
+    return control;
+}
+
+std::string Text(const QLineEdit* field) { return field->text().toStdString(); }
+
+void SetText(QLineEdit* field, const std::string& text) { field->setText(QString::fromStdString(text)); }
+
+} // namespace
+
+DiskTools::DiskTools(QWidget& mainWindow, MachineSettings& settings, UserDialogs& dialogs, DebugLog& debugLog,
+                     TFrmCreateDSK& createDisk, ProcessStarter start, HostConventions host)
+    : settings_(settings), dialogs_(dialogs), debugLog_(debugLog),
+      createDisk_(createDisk), start_(std::move(start)), host_(std::move(host)),
+      EdtImgInput(Find<QLineEdit>(mainWindow, "EdtImgInput")),
+      EdtImgOutput(Find<QLineEdit>(mainWindow, "EdtImgOutput")),
+      EdtImageToResize(Find<QLineEdit>(mainWindow, "EdtImageToResize")),
+      SpinSize(Find<QSpinBox>(mainWindow, "SpinSize")), BtnSize(Find<QAbstractButton>(mainWindow, "BtnSize")),
+      ChkDebug(Find<QAbstractButton>(mainWindow, "ChkDebug"))
+{
+    Connect(mainWindow, "BtnConvert1", &DiskTools::BtnConvert1Click);
+    Connect(mainWindow, "BtnBrowseBase1", &DiskTools::BtnBrowseBase1Click);
+    Connect(mainWindow, "BtnBrowseBase2", &DiskTools::BtnBrowseBase2Click);
+    Connect(mainWindow, "SpeedButton8", &DiskTools::SpeedButton8Click);
+    Connect(mainWindow, "BtnBrowseResize", &DiskTools::BtnBrowseResizeClick);
+    Connect(mainWindow, "BtnSize", &DiskTools::BtnSizeClick);
+    Connect(mainWindow, "BtnResize", &DiskTools::BtnResizeClick);
+    Connect(mainWindow, "SpeedButton9", &DiskTools::SpeedButton9Click);
+    Connect(mainWindow, "BtnBrowseBase", &DiskTools::BtnBrowseBaseClick);
+    Connect(mainWindow, "SpeedButton4", &DiskTools::SpeedButton4Click);
+    Connect(mainWindow, "SpeedButton5", &DiskTools::SpeedButton5Click);
+    Connect(mainWindow, "SpeedButton6", &DiskTools::SpeedButton6Click);
+    Connect(mainWindow, "SpeedButton7", &DiskTools::SpeedButton7Click);
+}
+
+void DiskTools::Connect(QWidget& mainWindow, const char* buttonName, void (DiskTools::*handler)())
+{
+    connect(Find<QAbstractButton>(mainWindow, buttonName), &QAbstractButton::clicked, this, handler);
+}
+
+void DiskTools::EchoIfDebug(const std::string& command)
+{
+    if (ChkDebug->isChecked())
+        debugLog_.print(command);
+}
+
+void DiskTools::BtnConvert1Click()
+{
+    createDisk_.SetEmulatorFolder(settings_.EmulatorFolder());
+    createDisk_.exec();
+    const std::string created = createDisk_.TakeImageToLoad();
+    if (!created.empty())
+        settings_.SetHardDiskImage(created);
+}
+
+void DiskTools::BtnBrowseBase1Click() { SetText(EdtImgInput, dialogs_.OpenFile(DialogFilters::ImagesAndAllFiles)); }
+
+void DiskTools::BtnBrowseBase2Click() { SetText(EdtImgOutput, dialogs_.SaveFile(DialogFilters::Images)); }
+
+void DiskTools::BtnBrowseResizeClick() { SetText(EdtImageToResize, dialogs_.OpenFile(DialogFilters::Images)); }
+
+void DiskTools::SpeedButton8Click()
+{
+    const std::string input = Text(EdtImgInput);
+    const std::string output = Text(EdtImgOutput);
+    if (input.empty()) {
+        dialogs_.Message("Intput Filename is missing");
+        return;
+    }
+    if (output.empty()) {
+        dialogs_.Message("Output Filename is missing");
+        return;
+    }
+    const std::string command = ConvertImageCommand(settings_.EmulatorFolder(), input, output, host_);
+    if (StartTool(start_, dialogs_, command))
+        EchoIfDebug(command);
+}
+
+void DiskTools::BtnSizeClick()
+{
+    BtnSize->setText(BtnSize->text() == "MB" ? "GB" : "MB");
+    SpinSize->setValue(1);
+}
+
+void DiskTools::BtnResizeClick()
+{
+    const std::string image = Text(EdtImageToResize);
+    if (image.empty()) {
+        dialogs_.Message("Nothing to Resize");
+        return;
+    }
+    const std::string command = ResizeImageCommand(settings_.EmulatorFolder(), image, SpinSize->text().toStdString(),
+                                                   BtnSize->text().toStdString(), host_);
+    if (!StartTool(start_, dialogs_, command))
+        return;
+    dialogs_.Message("Done");
+    EchoIfDebug(command);
+}
+
+void DiskTools::SpeedButton9Click()
+{
+    const std::string image = Text(EdtImageToResize);
+    if (image.empty()) {
+        dialogs_.Message("Nothing to Load");
+        return;
+    }
+    settings_.SetHardDiskImage(image);
+}
+
+void DiskTools::BtnBrowseBaseClick()
+{
+    // A cancelled folder dialog reports no folder; the machine keeps the one it has.
+    const std::string folder = dialogs_.ChooseFolder();
+    if (!folder.empty())
+        settings_.SetEmulatorFolder(folder);
+}
+
+void DiskTools::SpeedButton4Click()
+{
+    const std::string image = dialogs_.OpenFile(DialogFilters::AllFiles);
+    if (!image.empty())
+        settings_.SetHardDiskImage(image);
+}
+
+void DiskTools::SpeedButton5Click() { settings_.SetHardDiskImage(""); }
+
+void DiskTools::SpeedButton6Click()
+{
+    const std::string image = dialogs_.OpenFile(DialogFilters::CdImages);
+    if (!image.empty())
+        settings_.SetCdImage(image);
+}
+
+void DiskTools::SpeedButton7Click() { settings_.SetCdImage(""); }
+
+} // namespace fendrel

@@ -1,0 +1,195 @@
+#include "FrmCreateDSK.h"
+
+#include "DialogFilters.h"
+#include "ImageCommands.h"
+#include "ImageFormats.h"
+#include "StartTool.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QShowEvent>
+#include <QSlider>
+
+namespace fendrel {
+
+namespace {
+
+QFont BoldFont(const QString& family, int pixelHeight, QFont::StyleHint hint)
+{
+    QFont font(family);
+    font.setStyleHint(hint);
+    font.setPixelSize(pixelHeight);
+    font.setBold(true);
+    return font;
+}
+
+QFont SerifFont(int pixelHeight) { return BoldFont("MS Serif", pixelHeight, QFont::Serif); }
+
+QFont FixedPitchFont(int pixelHeight)
+{
+    QFont font = BoldFont("Lucida Console", pixelHeight, QFont::TypeWriter);
+    font.setFixedPitch(true);
+    return font;
+}
+
+template <typename Control>
+Control* Place(QWidget* parent, const char* name, int x, int y, int width, int height)
+{
+    auto* control = new Control(parent);
+    control->setObjectName(name);
+    control->setGeometry(x, y, width, height);
+    return control;
+}
+
+QLabel* PlaceLabel(QWidget* parent, const char* name, const char* text, int x, int y, int width, int height,
+                   const QFont& font)
+{
+    auto* label = Place<QLabel>(parent, name, x, y, width, height);
+    label->setText(text);
+    label->setFont(font);
+    return label;
+}
+
+} // namespace
+
+TFrmCreateDSK::TFrmCreateDSK(UserDialogs& dialogs, DebugLog& debugLog, ProcessStarter start, HostConventions host,
+                             QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
+                          Qt::WindowCloseButtonHint),
+      dialogs_(dialogs), debugLog_(debugLog), start_(std::move(start)), host_(std::move(host)),
+      emulatorFolder_(host_.DefaultEmulatorFolder)
+{
+    setObjectName("FrmCreateDSK");
+    setWindowTitle("Create Disk");
+    setModal(true);
+    setFixedSize(500, 109);
+    BuildControls();
+    FormCreate();
+}
+
+void TFrmCreateDSK::BuildControls()
+{
+    PlaceLabel(this, "Label4", "Name/Location:", 16, 8, 119, 19, SerifFont(16));
+    EdtDSK = Place<QLineEdit>(this, "EdtDSK", 141, 8, 275, 23);
+    EdtDSK->setReadOnly(true);
+    Button3 = Place<QPushButton>(this, "Button3", 432, 8, 44, 23);
+    Button3->setText("...");
+
+    PlaceLabel(this, "Label1", "Size", 24, 40, 29, 16, SerifFont(15));
+    TrackBar1 = Place<QSlider>(this, "TrackBar1", 56, 37, 185, 35);
+    TrackBar1->setOrientation(Qt::Horizontal);
+    TrackBar1->setRange(250, 10000);
+    TrackBar1->setValue(250);
+    TrackBar1->setSingleStep(8);
+    TrackBar1->setPageStep(8);
+    TrackBar1->setTickPosition(QSlider::TicksBelow);
+    TrackBar1->setTickInterval(TrackBar1->maximum() - TrackBar1->minimum());  // a tick at each end only
+    lblSize = PlaceLabel(this, "lblSize", "250", 248, 40, 56, 24, FixedPitchFont(15));
+    PlaceLabel(this, "Label3", "MB", 304, 41, 20, 15, FixedPitchFont(15));
+
+    PlaceLabel(this, "Label2", "Change Type", 24, 80, 88, 16, SerifFont(15));
+    CboType = Place<QComboBox>(this, "CboType", 120, 76, 92, 23);
+    CboType->setEditable(true);
+    CboType->setInsertPolicy(QComboBox::NoInsert);
+    CboType->setCompleter(nullptr);  // every keystroke stands as typed, never completed to a list entry
+    ChkUse = Place<QCheckBox>(this, "ChkUse", 256, 80, 46, 19);
+    ChkUse->setText("Load");
+    CmdCreate = Place<QPushButton>(this, "CmdCreate", 312, 80, 81, 24);
+    CmdCreate->setText("Create");
+    CmdCreate->setEnabled(false);
+    CmdCreate->setAutoDefault(false);
+    Button1 = Place<QPushButton>(this, "Button1", 408, 80, 81, 24);
+    Button1->setText("Cancel");
+    Button1->setAutoDefault(false);
+    Button3->setAutoDefault(false);
+
+    setTabOrder(Button1, CmdCreate);
+    setTabOrder(CmdCreate, CboType);
+    setTabOrder(CboType, Button3);
+    setTabOrder(Button3, EdtDSK);
+    setTabOrder(EdtDSK, TrackBar1);
+    setTabOrder(TrackBar1, ChkUse);
+}
+
+void TFrmCreateDSK::FormCreate()
+{
+    EdtDSK->clear();
+    for (const auto type : ImageTypes)
+        CboType->addItem(QString::fromUtf8(type.data(), static_cast<qsizetype>(type.size())));
+    CboType->setCurrentIndex(0);
+
+    connect(TrackBar1, &QSlider::valueChanged, this, &TFrmCreateDSK::TrackBar1Change);
+    connect(Button3, &QPushButton::clicked, this, &TFrmCreateDSK::Button3Click);
+    connect(CboType, &QComboBox::editTextChanged, this, &TFrmCreateDSK::CboTypeChange);
+    connect(CmdCreate, &QPushButton::clicked, this, &TFrmCreateDSK::CmdCreateClick);
+    connect(Button1, &QPushButton::clicked, this, &TFrmCreateDSK::Button1Click);
+}
+
+void TFrmCreateDSK::SetEmulatorFolder(const std::string& folder) { emulatorFolder_ = folder; }
+
+std::string TFrmCreateDSK::TakeImageToLoad()
+{
+    if (!created_ || !ChkUse->isChecked())
+        return {};
+    ChkUse->setChecked(false);
+    return EdtDSK->text().toStdString();
+}
+
+void TFrmCreateDSK::showEvent(QShowEvent* event)
+{
+    if (!event->spontaneous())
+        FormShow();
+    QDialog::showEvent(event);
+}
+
+void TFrmCreateDSK::FormShow()
+{
+    EdtDSK->clear();
+    chosenName_.clear();
+    created_ = false;
+}
+
+void TFrmCreateDSK::TrackBar1Change(int position) { lblSize->setText(QString::number(position)); }
+
+void TFrmCreateDSK::Button3Click()
+{
+    chosenName_ = dialogs_.SaveFile(DialogFilters::Images);
+    EdtDSK->clear();
+    if (chosenName_.empty())
+        return;
+    EdtDSK->setText(QString::fromStdString(chosenName_));
+    CmdCreate->setEnabled(true);
+}
+
+void TFrmCreateDSK::CboTypeChange(const QString& type)
+{
+    EdtDSK->setText(QString::fromStdString(WithImageType(chosenName_, type.toStdString())));
+}
+
+void TFrmCreateDSK::CmdCreateClick()
+{
+    const std::string imagePath = EdtDSK->text().toStdString();
+    if (imagePath.empty()) {
+        dialogs_.Message("Please select Name/Location");
+        return;
+    }
+    const std::string command = CreateImageCommand(emulatorFolder_, imagePath, lblSize->text().toStdString(),
+                                                   CboType->currentText().toStdString(), host_);
+    if (!StartTool(start_, dialogs_, command))
+        return;
+    created_ = true;
+    debugLog_.print(command);
+    dialogs_.Message("Done.");
+    accept();
+}
+
+void TFrmCreateDSK::Button1Click()
+{
+    ChkUse->setChecked(false);
+    reject();
+}
+
+} // namespace fendrel
