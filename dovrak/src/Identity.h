@@ -1,0 +1,24 @@
+// TestDLL's sentence, the banner, and the folder of the host program.
+#ifndef DOVRAK_IDENTITY_H
+#define DOVRAK_IDENTITY_H
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace dovrak {
+
+inline constexpr std::size_t kIdentityResultBytes = 128; // apppath, WhoAmI, message boxes
+
+std::string TestSentence(std::int32_t number);
+
+extern const char kBanner[];
+
+// The folder of a program's full path: the path up to its last separator. With '\' a bare drive
+// ("C:") gets its backslash back ("C:\"); with '/' a program in the root gives "/". No separator
+// gives an empty folder.
+std::string ProgramFolder(std::string_view path, char separator);
+
+} // namespace dovrak
+
+#endif

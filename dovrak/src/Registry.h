@@ -1,0 +1,45 @@
+// Registry values as text: root and kind words, and the text form of each value type.
+#ifndef DOVRAK_REGISTRY_H
+#define DOVRAK_REGISTRY_H
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "Os.h"
+
+namespace dovrak {
+
+inline constexpr std::uint32_t kRegNone = 0;
+inline constexpr std::uint32_t kRegSz = 1;
+inline constexpr std::uint32_t kRegBinary = 3;
+inline constexpr std::uint32_t kRegDword = 4;
+
+inline constexpr std::size_t kRegistryBufferBytes = 2048; // largest value read, size written
+inline constexpr std::size_t kWriteResultBytes = 128;
+
+// "ROOT", "MACHINE", "USER", "CONFIG" (exactly, upper case); anything else selects no root.
+os::RootKey RootFromWord(const char* word);
+
+// "ValString": REG_SZ; "ValDWord": REG_DWORD; anything else: type 0.
+std::uint32_t KindFromWord(const char* word);
+
+// The text form of a value read with its type: a DWORD in decimal with at least three digits,
+// binary bytes as upper-case hexadecimal pairs, any other type its bytes less the last one. At
+// most kRegistryBufferBytes bytes.
+std::string ValueText(std::uint32_t type, const unsigned char* data, std::uint32_t size);
+
+// The data WriteRegistry stores for a text: for REG_DWORD the text's decimal value as four bytes
+// (little-endian, low 32 bits of the number, two's complement for a negative one); for every
+// other type the text (cut to 2048 bytes), a zero byte, then zero bytes, exactly 2048 bytes.
+std::string ValueData(std::uint32_t type, std::string_view text);
+
+// The whole of ReadReg and WriteRegistry behind the result frame.
+std::string ReadRegistryText(const char* root, const char* subKey, const char* valueName);
+void WriteRegistryText(const char* root, const char* subKey, const char* valueName,
+                       const char* kind, const char* data);
+
+} // namespace dovrak
+
+#endif

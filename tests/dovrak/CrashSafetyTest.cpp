@@ -1,0 +1,86 @@
+// A writer killed at any moment leaves each file whole: always exactly one of the complete
+// contents it writes, never a mix, a cut-off or an empty file.
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <random>
+#include <string>
+#include <thread>
+
+#include "TestSupport.h"
+
+using namespace dovrak_test;
+
+namespace {
+
+class CrashSafety : public InTempFolder {
+protected:
+    pid_t StartHelper(std::vector<std::string> args) {
+        pid_t pid = ::fork();
+        if (pid == 0) {
+            std::vector<char*> argv;
+            std::string helper = DOVRAK_HELPER;
+            argv.push_back(helper.data());
+            for (auto& a : args) argv.push_back(a.data());
+            argv.push_back(nullptr);
+            ::execv(helper.c_str(), argv.data());
+            ::_exit(127);
+        }
+        return pid;
+    }
+    void KillAfter(pid_t pid, std::chrono::microseconds wait) {
+        std::this_thread::sleep_for(wait);
+        ::kill(pid, SIGKILL);
+        int status = 0;
+        ::waitpid(pid, &status, 0);
+        ASSERT_TRUE(WIFSIGNALED(status)) << "the writer stopped by itself: " << status;
+    }
+    static std::string Lines(char c, std::size_t n, int count) {
+        std::string one = std::string(n, c) + "\r\n", all;
+        for (int i = 0; i < count; ++i) all += one;
+        return all;
+    }
+};
+
+constexpr std::size_t kValueBytes = 40000;
+
+} // namespace
+
+TEST_F(CrashSafety, KilledOpenConfigPutLeavesOneWholeContent) {
+    const std::string a = Lines('a', kValueBytes, 6), b = Lines('b', kValueBytes, 6);
+    WriteBytes("config.ini", a);
+    std::mt19937 random(12345);
+    std::uniform_int_distribution<int> micros(200, 20000);
+    int sawA = 0, sawB = 0;
+    for (int round = 0; round < 150; ++round) {
+        pid_t pid = StartHelper({"write", folder_ + "/config.ini", std::to_string(kValueBytes)});
+        ASSERT_GT(pid, 0);
+        KillAfter(pid, std::chrono::microseconds(micros(random)));
+        std::string now = ReadBytes("config.ini");
+        ASSERT_TRUE(now == a || now == b)
+            << "round " << round << ": " << now.size() << " bytes, not one of the two contents";
+        (now == a ? sawA : sawB)++;
+    }
+    // The writer really wrote: both contents were seen.
+    EXPECT_GT(sawA, 0);
+    EXPECT_GT(sawB, 0);
+}
+
+TEST_F(CrashSafety, KilledSaveMLeavesEachFileWhole) {
+    const std::string a = Lines('a', kValueBytes, 1), b = Lines('b', kValueBytes, 1);
+    std::mt19937 random(777);
+    std::uniform_int_distribution<int> micros(200, 20000);
+    for (int round = 0; round < 80; ++round) {
+        pid_t pid = StartHelper({"savem", std::to_string(kValueBytes)});
+        ASSERT_GT(pid, 0);
+        KillAfter(pid, std::chrono::microseconds(micros(random)));
+        for (const char* name : {"machine0.ini", "HDD.ini", "CDROM.ini"}) {
+            if (!Exists(name)) continue; // not written yet in the first round
+            std::string now = ReadBytes(name);
+            ASSERT_TRUE(now == a || now == b) << name << " in round " << round << ": " << now.size();
+        }
+    }
+    EXPECT_TRUE(Exists("machine0.ini"));
+}
