@@ -1,0 +1,181 @@
+#include "Launch.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace fendrel {
+namespace {
+
+// The first documented machine: athlon, 16 MB, Bochs, adlib, hard disk "*.qcow2", no CD, boot from disk.
+MachineSettings AthlonMachine(const HostConventions& host = HostConventions::Windows())
+{
+    MachineSettings settings(host);
+    settings.Type(Field::CpuModel, "athlon");
+    settings.Type(Field::SystemMemory, "16");
+    settings.Type(Field::VideoCard, "Bochs");
+    settings.Type(Field::SoundCard, "adlib");
+    settings.SetHardDiskImage("*.qcow2");
+    return settings;
+}
+
+// The second documented machine: pentium3, 512 MB, VGA with 64 MB, no sound, USB mouse, full screen,
+// boot from the CD.
+MachineSettings Pentium3Machine()
+{
+    MachineSettings settings(HostConventions::Windows());
+    settings.Type(Field::CpuModel, "pentium3");
+    settings.Type(Field::SystemMemory, "512");
+    settings.Type(Field::VideoCard, "VGA");
+    settings.Type(Field::VideoMemory, "64");
+    settings.Type(Field::SoundCard, "none");
+    settings.SetUsbMouse(true);
+    settings.SetFullScreen(true);
+    settings.SetHardDiskImage("*.qcow2");
+    settings.SetBoot(BootDevice::CdRom);
+    return settings;
+}
+
+TEST(BuildLaunchOptions, DocumentedExamples)
+{
+    EXPECT_EQ(BuildLaunchOptions(AthlonMachine()),
+              R"( -cpu athlon -m 16 -smp 2 -device bochs-display -device adlib  -net nic,model=pcnet -net user  -hda "*.qcow2" -cdrom "")");
+    EXPECT_EQ(BuildLaunchOptions(Pentium3Machine()),
+              R"( -cpu pentium3 -m 512 -smp 2 -device VGA,vgamem_mb=64 -net nic,model=pcnet -net user -usbdevice mouse  -full-screen  -cdrom "" -boot d -hda "*.qcow2")");
+}
+
+TEST(BuildLaunchOptions, EveryVideoCardGivesItsDisplayOption)
+{
+    const std::vector<std::pair<std::string, std::string>> cards{
+        {"VGA", "-device VGA,vgamem_mb=2048"},
+        {"Bochs", "-device bochs-display"},
+        {"Virtio vga", "-device virtio-vga"},
+        {"Virtio GPU", "-device virtio-gpu-pci"},
+        {"qxl VGA", "-device qxl-vga"},
+        {"Cirrus vga", "-device cirrus-vga"},
+        {"ATI vga", "-device ati-vga"},
+        {"ramfb", "-device ramfb"},
+        {"no display device", "-vga none -nographic"},
+        {"VGA std", ""}, // no table entry: the emulator's own default card
+        {"vga", ""},
+        {"virtio-vga", ""},
+    };
+    for (const auto& [card, option] : cards) {
+        MachineSettings settings = AthlonMachine();
+        settings.Type(Field::VideoCard, card);
+        settings.Pick(Field::VideoMemory, 7);
+        EXPECT_EQ(BuildLaunchOptions(settings),
+                  " -cpu athlon -m 16 -smp 2 " + option +
+                      R"( -device adlib  -net nic,model=pcnet -net user  -hda "*.qcow2" -cdrom "")")
+            << card;
+    }
+}
+
+struct LineCase {
+    const char* name;
+    std::function<void(MachineSettings&)> change;
+    std::string commandLine;
+};
+
+// Whole command lines, byte for byte, for the machine above with one thing changed.
+const std::vector<LineCase> LineCases{
+    {"first example", [](MachineSettings&) {},
+     R"("C:\Program Files\QEMU\qemu-system-x86_64.exe" -cpu athlon -m 16 -smp 2 -device bochs-display -device adlib  -net nic,model=pcnet -net user  -hda "*.qcow2" -cdrom "")"},
+    {"32-bit emulator", [](MachineSettings& s) { s.SetUse64Bit(false); },
+     R"("C:\Program Files\QEMU\qemu-system-i386.exe" -cpu athlon -m 16 -smp 2 -device bochs-display -device adlib  -net nic,model=pcnet -net user  -hda "*.qcow2" -cdrom "")"},
+    {"empty folder", [](MachineSettings& s) { s.SetEmulatorFolder(""); },
+     R"("\qemu-system-x86_64.exe" -cpu athlon -m 16 -smp 2 -device bochs-display -device adlib  -net nic,model=pcnet -net user  -hda "*.qcow2" -cdrom "")"},
+    {"typed cpu and memory pass unchanged",
+     [](MachineSettings& s) {
+         s.Type(Field::CpuModel, "Skylake-Client,-hle");
+         s.Type(Field::SystemMemory, "768");
+     },
+     R"("C:\Program Files\QEMU\qemu-system-x86_64.exe" -cpu Skylake-Client,-hle -m 768 -smp 2 -device bochs-display -device adlib  -net nic,model=pcnet -net user  -hda "*.qcow2" -cdrom "")"},
+    {"no sound device", [](MachineSettings& s) { s.Type(Field::SoundCard, "none"); },
+     R"("C:\Program Files\QEMU\qemu-system-x86_64.exe" -cpu athlon -m 16 -smp 2 -device bochs-display -net nic,model=pcnet -net user  -hda "*.qcow2" -cdrom "")"},
+    {"typed sound device", [](MachineSettings& s) { s.Type(Field::SoundCard, "intel-hda"); },
+     R"("C:\Program Files\QEMU\qemu-system-x86_64.exe" -cpu athlon -m 16 -smp 2 -device bochs-display -device intel-hda  -net nic,model=pcnet -net user  -hda "*.qcow2" -cdrom "")"},
+    // The emulator has no device "all" and would refuse to start: it means every card of the table.
+    {"all sound cards", [](MachineSettings& s) { s.Pick(Field::SoundCard, 4); },
+     R"("C:\Program Files\QEMU\qemu-system-x86_64.exe" -cpu athlon -m 16 -smp 2 -device bochs-display -device sb16 -device adlib -device es1370 -device ac97  -net nic,model=pcnet -net user  -hda "*.qcow2" -cdrom "")"},
+    {"usb mouse only", [](MachineSettings& s) { s.SetUsbMouse(true); },
+     R"("C:\Program Files\QEMU\qemu-system-x86_64.exe" -cpu athlon -m 16 -smp 2 -device bochs-display -device adlib  -net nic,model=pcnet -net user -usbdevice mouse  -hda "*.qcow2" -cdrom "")"},
+    {"full screen only", [](MachineSettings& s) { s.SetFullScreen(true); },
+     R"("C:\Program Files\QEMU\qemu-system-x86_64.exe" -cpu athlon -m 16 -smp 2 -device bochs-display -device adlib  -net nic,model=pcnet -net user  -full-screen  -hda "*.qcow2" -cdrom "")"},
+    {"boot from the cd without a hard disk",
+     [](MachineSettings& s) {
+         s.SetHardDiskImage("");
+         s.SetCdImage(R"(E:\iso\install cd.iso)");
+         s.SetBoot(BootDevice::CdRom);
+     },
+     R"("C:\Program Files\QEMU\qemu-system-x86_64.exe" -cpu athlon -m 16 -smp 2 -device bochs-display -device adlib  -net nic,model=pcnet -net user  -cdrom "E:\iso\install cd.iso" -boot d)"},
+    {"boot from the disk with both images",
+     [](MachineSettings& s) {
+         s.SetHardDiskImage(R"(C:\vm\my disk.qcow2)");
+         s.SetCdImage(R"(E:\cd.iso)");
+     },
+     R"("C:\Program Files\QEMU\qemu-system-x86_64.exe" -cpu athlon -m 16 -smp 2 -device bochs-display -device adlib  -net nic,model=pcnet -net user  -hda "C:\vm\my disk.qcow2" -cdrom "E:\cd.iso")"},
+    {"two-byte hard disk path is still used",
+     [](MachineSettings& s) {
+         s.SetHardDiskImage("ab");
+         s.SetCdImage("abc");
+     },
+     R"("C:\Program Files\QEMU\qemu-system-x86_64.exe" -cpu athlon -m 16 -smp 2 -device bochs-display -device adlib  -net nic,model=pcnet -net user  -hda "ab" -cdrom "abc")"},
+    {"restored paths and folder lose their line breaks",
+     [](MachineSettings& s) {
+         s.SetEmulatorFolder("D:\\QEMU\r\n");
+         s.SetHardDiskImage("C:\\vm\\disk.qcow2\r\n");
+         s.SetCdImage("\r\n");
+     },
+     R"("D:\QEMU\qemu-system-x86_64.exe" -cpu athlon -m 16 -smp 2 -device bochs-display -device adlib  -net nic,model=pcnet -net user  -hda "C:\vm\disk.qcow2" -cdrom "")"},
+    // A hard disk restored from an empty line would give -hda "", which the emulator refuses.
+    {"hard disk restored empty names no drive",
+     [](MachineSettings& s) {
+         s.SetHardDiskImage("\r\n");
+         s.SetCdImage("E:\\cd.iso\r\n");
+     },
+     R"("C:\Program Files\QEMU\qemu-system-x86_64.exe" -cpu athlon -m 16 -smp 2 -device bochs-display -device adlib  -net nic,model=pcnet -net user  -cdrom "E:\cd.iso")"},
+    {"hard disk restored empty, boot from the cd",
+     [](MachineSettings& s) {
+         s.SetHardDiskImage("\r\n");
+         s.SetCdImage("E:\\cd.iso\r\n");
+         s.SetBoot(BootDevice::CdRom);
+     },
+     R"("C:\Program Files\QEMU\qemu-system-x86_64.exe" -cpu athlon -m 16 -smp 2 -device bochs-display -device adlib  -net nic,model=pcnet -net user  -cdrom "E:\cd.iso" -boot d)"},
+    {"extra options on one line", [](MachineSettings& s) { s.SetExtraOptions("-no-reboot -rtc base=localtime"); },
+     R"("C:\Program Files\QEMU\qemu-system-x86_64.exe" -cpu athlon -m 16 -smp 2 -device bochs-display -device adlib  -net nic,model=pcnet -net user  -hda "*.qcow2" -cdrom "" -no-reboot -rtc base=localtime)"},
+    {"extra options on two lines are joined", [](MachineSettings& s) { s.SetExtraOptions("-rtc base=\r\nlocaltime"); },
+     R"("C:\Program Files\QEMU\qemu-system-x86_64.exe" -cpu athlon -m 16 -smp 2 -device bochs-display -device adlib  -net nic,model=pcnet -net user  -hda "*.qcow2" -cdrom "" -rtc base=localtime)"},
+    {"stray line feeds anywhere are dropped",
+     [](MachineSettings& s) {
+         s.Type(Field::CpuModel, "ath\nlon");
+         s.SetExtraOptions("\n");
+     },
+     R"("C:\Program Files\QEMU\qemu-system-x86_64.exe" -cpu athlon -m 16 -smp 2 -device bochs-display -device adlib  -net nic,model=pcnet -net user  -hda "*.qcow2" -cdrom "" )"},
+};
+
+TEST(BuildCommandLine, GivesTheExactWindowsBytes)
+{
+    for (const LineCase& lineCase : LineCases) {
+        MachineSettings settings = AthlonMachine();
+        lineCase.change(settings);
+        EXPECT_EQ(BuildCommandLine(settings, HostConventions::Windows()), lineCase.commandLine) << lineCase.name;
+    }
+    EXPECT_EQ(BuildCommandLine(Pentium3Machine(), HostConventions::Windows()),
+              R"("C:\Program Files\QEMU\qemu-system-x86_64.exe" -cpu pentium3 -m 512 -smp 2 -device VGA,vgamem_mb=64 -net nic,model=pcnet -net user -usbdevice mouse  -full-screen  -cdrom "" -boot d -hda "*.qcow2")");
+}
+
+TEST(BuildCommandLine, PosixNamesTheProgramsWithoutSuffix)
+{
+    MachineSettings settings = AthlonMachine(HostConventions::Posix());
+    const std::string options = BuildLaunchOptions(settings);
+    EXPECT_EQ(BuildCommandLine(settings, HostConventions::Posix()), R"("/usr/bin/qemu-system-x86_64")" + options);
+    settings.SetUse64Bit(false);
+    settings.SetEmulatorFolder("/opt/qemu 7/bin");
+    EXPECT_EQ(BuildCommandLine(settings, HostConventions::Posix()), R"("/opt/qemu 7/bin/qemu-system-i386")" + options);
+}
+
+} // namespace
+} // namespace fendrel
