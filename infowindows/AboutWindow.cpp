@@ -1,0 +1,42 @@
+#include "AboutWindow.h"
+
+#include "Look.h"
+#include "Pictures.h"
+
+#include <QGuiApplication>
+#include <QLabel>
+#include <QScreen>
+#include <QToolButton>
+
+namespace fendrel {
+
+TFrmAbout::TFrmAbout(QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
+{
+    setObjectName("FrmAbout");
+    setWindowTitle("About Fendrel");
+    setFixedSize(481, 274);
+    look::Background(*this, Qt::white);
+
+    Image1 = new SvgPicture(":/pictures/about_banner.svg", SvgPicture::Sizing::Natural, this);
+    Image1->setObjectName("Image1");
+    Image1->setGeometry(-32, 0, 608, 296);
+
+    Label2 = new QLabel(WebAddress, this);
+    Label2->setObjectName("Label2");
+    Label2->setGeometry(192, 168, 109, 15);
+    Label2->setFont(look::BoldSans(11));
+    Label2->setAlignment(Qt::AlignCenter);
+
+    SpeedButton1 = MakePictureButton(*this, "SpeedButton1", {208, 200, 74, 72}, ":/pictures/ok_ball.svg", {});
+    connect(SpeedButton1, &QToolButton::clicked, this, &QDialog::accept);
+}
+
+void TFrmAbout::showEvent(QShowEvent* event)
+{
+    const QRect desktop = QGuiApplication::primaryScreen()->availableGeometry();
+    move(desktop.center() - QPoint(width() / 2, height() / 2));
+    QDialog::showEvent(event);
+}
+
+} // namespace fendrel

@@ -1,0 +1,80 @@
+#include "DebugWindow.h"
+
+#include "Look.h"
+
+#include <QCheckBox>
+#include <QGuiApplication>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScreen>
+
+namespace fendrel {
+
+TDbg::TDbg(QWidget* parent) : QWidget(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
+{
+    setObjectName("Dbg");
+    setWindowTitle("Debug Window");
+    setFixedSize(702, 233);
+
+    Memo1 = new QPlainTextEdit(this);
+    Memo1->setObjectName("Memo1");
+    Memo1->setGeometry(15, 7, 657, 183);
+    Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    Memo1->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    Memo1->setFont(look::BoldSans(13));
+    look::TextColours(*Memo1, QColor(128, 128, 0), Qt::black);
+
+    Button2 = new QPushButton("Clear", this);
+    Button2->setObjectName("Button2");
+    Button2->setGeometry(480, 200, 87, 26);
+
+    Button1 = new QPushButton("Close", this);
+    Button1->setObjectName("Button1");
+    Button1->setGeometry(584, 200, 87, 26);
+
+    ChkStop = new QCheckBox("Stop-Assert", this);
+    ChkStop->setObjectName("ChkStop");
+    ChkStop->setGeometry(16, 200, 105, 19);
+
+    setTabOrder(Button1, Memo1);
+    setTabOrder(Memo1, Button2);
+    setTabOrder(Button2, ChkStop);
+
+    connect(Button1, &QPushButton::clicked, this, &TDbg::Button1Click);
+    connect(Button2, &QPushButton::clicked, this, &TDbg::Button2Click);
+}
+
+void TDbg::print(const std::string& text)
+{
+    if (!isVisible()) {
+        PlaceOnPrimaryScreen();
+        show();
+    }
+    if (text.empty())
+        Memo1->setPlainText(QStringLiteral("empty") + Separator);
+    else {
+        Memo1->moveCursor(QTextCursor::End);
+        Memo1->insertPlainText(QString::fromStdString(text) + Separator);
+    }
+    Memo1->moveCursor(QTextCursor::End);
+    Memo1->ensureCursorVisible();
+}
+
+// Lower part of the screen, left of its vertical centre line.
+void TDbg::PlaceOnPrimaryScreen()
+{
+    const QSize screen = QGuiApplication::primaryScreen()->size();
+    move(x(), screen.height() - height() - 80);
+    move(screen.width() / 2 - width(), y());
+}
+
+std::string TDbg::Log() const
+{
+    return Memo1->toPlainText().replace(QLatin1Char('\n'), QLatin1String(Separator)).toStdString();
+}
+
+void TDbg::Button1Click() { close(); }
+
+void TDbg::Button2Click() { Memo1->clear(); }
+
+} // namespace fendrel

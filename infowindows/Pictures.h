@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QString>
+#include <QWidget>
+
+class QRect;
+class QSvgRenderer;
+class QToolButton;
+
+namespace fendrel {
+
+// A picture button of the windows: no keyboard focus, a hint, and an SVG picture fitted into it.
+// Flat buttons show their frame only under the pointer; raised ones always do.
+enum class ButtonFace { Flat, Raised };
+QToolButton* MakePictureButton(QWidget& parent, const QString& name, const QRect& place, const QString& picture,
+                               const QString& hint, ButtonFace face = ButtonFace::Flat);
+
+// An SVG picture, either fitted to the widget or drawn at its own size from the top-left corner
+// and clipped. It reports clicks.
+class SvgPicture : public QWidget {
+    Q_OBJECT
+public:
+    enum class Sizing { Fit, Natural };
+    SvgPicture(const QString& picture, Sizing sizing, QWidget* parent);
+    ~SvgPicture() override;
+
+    QSize NaturalSize() const;
+
+signals:
+    void clicked();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    QSvgRenderer* renderer_;
+    Sizing sizing_;
+};
+
+} // namespace fendrel
