@@ -3,7 +3,7 @@
 #include "DialogFilters.h"
 #include "FrmCreateDSK.h"
 #include "ImageCommands.h"
-#include "StartTool.h"
+#include "ReportErrors.h"
 
 #include <QAbstractButton>
 #include <QLineEdit>
@@ -94,8 +94,10 @@ void DiskTools::SpeedButton8Click()
         return;
     }
     const std::string command = ConvertImageCommand(settings_.EmulatorFolder(), input, output, host_);
-    if (StartTool(start_, dialogs_, command))
+    ReportErrors(dialogs_, [&] {
+        start_(command);
         EchoIfDebug(command);
+    });
 }
 
 void DiskTools::BtnSizeClick()
@@ -113,10 +115,11 @@ void DiskTools::BtnResizeClick()
     }
     const std::string command = ResizeImageCommand(settings_.EmulatorFolder(), image, SpinSize->text().toStdString(),
                                                    BtnSize->text().toStdString(), host_);
-    if (!StartTool(start_, dialogs_, command))
-        return;
-    dialogs_.Message("Done");
-    EchoIfDebug(command);
+    ReportErrors(dialogs_, [&] {
+        start_(command);
+        dialogs_.Message("Done");
+        EchoIfDebug(command);
+    });
 }
 
 void DiskTools::SpeedButton9Click()

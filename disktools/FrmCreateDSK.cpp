@@ -3,7 +3,8 @@
 #include "DialogFilters.h"
 #include "ImageCommands.h"
 #include "ImageFormats.h"
-#include "StartTool.h"
+#include "Look.h"
+#include "ReportErrors.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -16,24 +17,6 @@
 namespace fendrel {
 
 namespace {
-
-QFont BoldFont(const QString& family, int pixelHeight, QFont::StyleHint hint)
-{
-    QFont font(family);
-    font.setStyleHint(hint);
-    font.setPixelSize(pixelHeight);
-    font.setBold(true);
-    return font;
-}
-
-QFont SerifFont(int pixelHeight) { return BoldFont("MS Serif", pixelHeight, QFont::Serif); }
-
-QFont FixedPitchFont(int pixelHeight)
-{
-    QFont font = BoldFont("Lucida Console", pixelHeight, QFont::TypeWriter);
-    font.setFixedPitch(true);
-    return font;
-}
 
 template <typename Control>
 Control* Place(QWidget* parent, const char* name, int x, int y, int width, int height)
@@ -72,13 +55,13 @@ TFrmCreateDSK::TFrmCreateDSK(UserDialogs& dialogs, DebugLog& debugLog, ProcessSt
 
 void TFrmCreateDSK::BuildControls()
 {
-    PlaceLabel(this, "Label4", "Name/Location:", 16, 8, 119, 19, SerifFont(16));
+    PlaceLabel(this, "Label4", "Name/Location:", 16, 8, 119, 19, look::BoldSerif(16));
     EdtDSK = Place<QLineEdit>(this, "EdtDSK", 141, 8, 275, 23);
     EdtDSK->setReadOnly(true);
     Button3 = Place<QPushButton>(this, "Button3", 432, 8, 44, 23);
     Button3->setText("...");
 
-    PlaceLabel(this, "Label1", "Size", 24, 40, 29, 16, SerifFont(15));
+    PlaceLabel(this, "Label1", "Size", 24, 40, 29, 16, look::BoldSerif(15));
     TrackBar1 = Place<QSlider>(this, "TrackBar1", 56, 37, 185, 35);
     TrackBar1->setOrientation(Qt::Horizontal);
     TrackBar1->setRange(250, 10000);
@@ -87,10 +70,10 @@ void TFrmCreateDSK::BuildControls()
     TrackBar1->setPageStep(8);
     TrackBar1->setTickPosition(QSlider::TicksBelow);
     TrackBar1->setTickInterval(TrackBar1->maximum() - TrackBar1->minimum());  // a tick at each end only
-    lblSize = PlaceLabel(this, "lblSize", "250", 248, 40, 56, 24, FixedPitchFont(15));
-    PlaceLabel(this, "Label3", "MB", 304, 41, 20, 15, FixedPitchFont(15));
+    lblSize = PlaceLabel(this, "lblSize", "250", 248, 40, 56, 24, look::BoldMono(15));
+    PlaceLabel(this, "Label3", "MB", 304, 41, 20, 15, look::BoldMono(15));
 
-    PlaceLabel(this, "Label2", "Change Type", 24, 80, 88, 16, SerifFont(15));
+    PlaceLabel(this, "Label2", "Change Type", 24, 80, 88, 16, look::BoldSerif(15));
     CboType = Place<QComboBox>(this, "CboType", 120, 76, 92, 23);
     CboType->setEditable(true);
     CboType->setInsertPolicy(QComboBox::NoInsert);
@@ -178,12 +161,14 @@ void TFrmCreateDSK::CmdCreateClick()
     }
     const std::string command = CreateImageCommand(emulatorFolder_, imagePath, lblSize->text().toStdString(),
                                                    CboType->currentText().toStdString(), host_);
-    if (!StartTool(start_, dialogs_, command))
-        return;
-    created_ = true;
-    debugLog_.print(command);
-    dialogs_.Message("Done.");
-    accept();
+    // A failed start ends here with the error shown; the dialog stays open.
+    ReportErrors(dialogs_, [&] {
+        start_(command);
+        created_ = true;
+        debugLog_.print(command);
+        dialogs_.Message("Done.");
+        accept();
+    });
 }
 
 void TFrmCreateDSK::Button1Click()

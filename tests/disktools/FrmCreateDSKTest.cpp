@@ -96,7 +96,7 @@ TEST_F(CreateDiskTest, BuildsEveryControlInPlace)
                  {"Label3", "Lucida Console", 15}};
     for (const auto& f : fonts) {
         const QFont font = Get<QLabel>(f.name).font();
-        EXPECT_EQ(font.family(), f.family) << f.name;
+        EXPECT_EQ(font.families().value(0), f.family) << f.name;
         EXPECT_EQ(font.pixelSize(), f.pixels) << f.name;
         EXPECT_TRUE(font.bold()) << f.name;
     }
