@@ -1,0 +1,20 @@
+#include "ProgramInfo.h"
+#include "ProgramVersion.h"
+
+namespace fendrel::platform {
+
+std::string FormatVersionText(const std::optional<ProgramVersion>& version)
+{
+    if (!version)
+        return "No build information available";
+    return std::to_string(version->Major) + "." + std::to_string(version->Minor) + "." +
+           std::to_string(version->Release);
+}
+
+const std::string& VersionText()
+{
+    static const std::string text = FormatVersionText(ReadOwnVersion());
+    return text;
+}
+
+} // namespace fendrel::platform

@@ -1,0 +1,7 @@
+#include "ElfVersionNote.h"
+
+namespace fendrel::platform {
+
+std::optional<ProgramVersion> ReadOwnVersion() { return ReadVersionNote("/proc/self/exe"); }
+
+} // namespace fendrel::platform

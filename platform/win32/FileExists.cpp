@@ -1,0 +1,14 @@
+#include "ProgramInfo.h"
+
+#include <windows.h>
+
+namespace fendrel::platform {
+
+// A folder of the name counts as missing.
+bool FileExists(const std::string& path)
+{
+    const DWORD attributes = GetFileAttributesA(path.c_str());
+    return attributes != INVALID_FILE_ATTRIBUTES && !(attributes & FILE_ATTRIBUTE_DIRECTORY);
+}
+
+} // namespace fendrel::platform
