@@ -1,0 +1,25 @@
+#pragma once
+
+#include <array>
+#include <stdexcept>
+#include <string>
+
+// Fendrel's only way to its settings files: Dovrak's line-file store, bound at load time.
+namespace fendrel::LineStore {
+
+// Line n (from 1) without the CR LF the store appends; empty for a missing file or line.
+// A settings file that could not be written; the old file is still in place.
+class SaveError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+std::string ReadLine(const std::string& path, int lineNumber);
+
+void WriteSixLines(const std::string& path, const std::array<std::string, 6>& values);
+
+// Writes path with the profile code, and "HDD.ini" and "CDROM.ini" beside it.
+void SaveProfile(const std::string& path, const std::string& code, const std::string& hardDisk,
+                 const std::string& cdrom);
+
+} // namespace fendrel::LineStore

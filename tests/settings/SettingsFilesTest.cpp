@@ -1,0 +1,303 @@
+#include "SettingsFixture.h"
+
+#include "LineStore.h"
+#include "SelectionCode.h"
+
+namespace fendrel::test {
+namespace {
+
+const std::string CRLF = "\r\n";
+
+TEST_F(SettingsTest, FirstStartSavesAndRestoresTheDefaultMachine)
+{
+    window.top = 40;
+    window.left = 50;
+    files.RestoreAtStartup();
+
+    EXPECT_EQ(ReadFile("machine0.ini"), "111111" + CRLF);
+    EXPECT_EQ(ReadFile("HDD.ini"), "*.qcow2" + CRLF);
+    EXPECT_EQ(ReadFile("CDROM.ini"), CRLF);
+    EXPECT_FALSE(Exists("config.ini"));
+
+    EXPECT_EQ(settings.VideoCard().Text, "Bochs");
+    EXPECT_EQ(settings.VideoMemory().Text, "32");
+    EXPECT_EQ(settings.SoundCard().Text, "adlib");
+    EXPECT_EQ(settings.SystemMemory().Text, "16");
+    EXPECT_EQ(settings.CpuModel().Text, "athlon");
+    EXPECT_EQ(settings.HardDiskImage(), "*.qcow2");
+    EXPECT_EQ(settings.CdImage(), "");
+    EXPECT_FALSE(settings.Use64Bit()) << "no config.ini: the switch comes back off";
+    EXPECT_FALSE(settings.UsbMouse());
+    EXPECT_EQ(settings.EmulatorFolder(), "C:\\Program Files\\QEMU");
+    EXPECT_EQ(window.top, 40);
+    EXPECT_EQ(window.left, 50);
+    EXPECT_EQ(window.indicatorCalls, (std::vector<std::string>{"off", "stop"}));
+}
+
+TEST_F(SettingsTest, SaveConfigWritesAllFourFilesAndTheNextStartRestoresThem)
+{
+    files.RestoreAtStartup();
+    settings.Pick(Field::CpuModel, 18);
+    settings.Pick(Field::VideoCard, 0);
+    settings.Pick(Field::VideoMemory, 7);
+    settings.Pick(Field::SoundCard, 5);
+    settings.Pick(Field::SystemMemory, 9);
+    settings.SetUse64Bit(true);
+    settings.SetUsbMouse(true);
+    settings.SetHardDiskImage("D:\\vm\\disk one.qcow2");
+    settings.SetCdImage("D:\\iso\\setup.iso");
+    settings.SetEmulatorFolder("E:\\QEMU");
+    window.top = -8;
+    window.left = 300;
+    window.indicatorCalls.clear();
+    files.SaveConfig();
+
+    EXPECT_EQ(window.indicatorCalls, std::vector<std::string>{"off"});
+    EXPECT_EQ(ReadFile("machine0.ini"), "0759181" + CRLF) << "a CPU index from 10 up makes a seven-character code";
+    EXPECT_EQ(ReadFile("HDD.ini"), "D:\\vm\\disk one.qcow2" + CRLF);
+    EXPECT_EQ(ReadFile("CDROM.ini"), "D:\\iso\\setup.iso" + CRLF);
+    EXPECT_EQ(ReadFile("config.ini"), "-8\r\n300\r\n1\r\nE:\\QEMU\r\n\r\n1\r\nEOF\r\n");
+
+    Start();
+    EXPECT_EQ(settings.CpuModel(), (ListChoice{18, "Haswell"}));
+    EXPECT_EQ(settings.VideoCard(), (ListChoice{0, "VGA"}));
+    EXPECT_EQ(settings.VideoMemory(), (ListChoice{7, "2048"}));
+    EXPECT_EQ(settings.SoundCard(), (ListChoice{5, "none"}));
+    EXPECT_EQ(settings.SystemMemory(), (ListChoice{9, "4096"}));
+    EXPECT_TRUE(settings.Use64Bit());
+    EXPECT_TRUE(settings.UsbMouse());
+    EXPECT_EQ(settings.HardDiskImage(), "D:\\vm\\disk one.qcow2") << "restored without the store's line end";
+    EXPECT_EQ(settings.CdImage(), "D:\\iso\\setup.iso");
+    EXPECT_EQ(settings.EmulatorFolder(), "E:\\QEMU");
+    EXPECT_EQ(window.top, 8) << "the minus sign is not a digit";
+    EXPECT_EQ(window.left, 300);
+    EXPECT_EQ(window.indicatorCalls, std::vector<std::string>{"stop"});
+}
+
+TEST_F(SettingsTest, SavingARestoredMachineAgainWritesTheSameBytes)
+{
+    files.RestoreAtStartup();
+    settings.SetEmulatorFolder("E:\\QEMU");
+    files.SaveConfig();
+    const std::string config = ReadFile("config.ini");
+    const std::string hdd = ReadFile("HDD.ini");
+
+    Start();
+    files.SaveConfig();
+    EXPECT_EQ(ReadFile("config.ini"), config);
+    EXPECT_EQ(ReadFile("HDD.ini"), hdd) << "no empty line grows behind a restored path";
+}
+
+TEST_F(SettingsTest, ExitWritesOnlyTheConfigFile)
+{
+    files.RestoreAtStartup();
+    const std::string profile = ReadFile("machine0.ini");
+    settings.Pick(Field::SoundCard, 3);
+    settings.SetHardDiskImage("other.qcow2");
+    settings.SetUsbMouse(true);
+    files.Exit();
+
+    EXPECT_EQ(ReadFile("machine0.ini"), profile);
+    EXPECT_EQ(ReadFile("HDD.ini"), "*.qcow2" + CRLF);
+    EXPECT_EQ(ReadFile("config.ini"), "1\r\n1\r\n0\r\nC:\\Program Files\\QEMU\r\n\r\n1\r\nEOF\r\n");
+
+    Start();
+    EXPECT_EQ(settings.SoundCard().Text, "adlib") << "list choices changed since Save Config are not kept by Exit";
+    EXPECT_EQ(settings.HardDiskImage(), "*.qcow2");
+    EXPECT_TRUE(settings.UsbMouse());
+}
+
+TEST_F(SettingsTest, DefaultsWriteNothingAndRaiseNoChangeRightAfterAStart)
+{
+    files.RestoreAtStartup();
+    files.Exit();
+    Start();
+    const std::string config = ReadFile("config.ini");
+    files.SetDefaults();
+    EXPECT_EQ(changes, 0) << "the restored folder equals the default one";
+    EXPECT_EQ(ReadFile("config.ini"), config);
+}
+
+TEST_F(SettingsTest, DefaultsLeaveTheIndicatorRunningWhenTheyChangeTheFolder)
+{
+    files.RestoreAtStartup();
+    settings.SetEmulatorFolder("E:\\QEMU");
+    window.indicatorCalls.clear();
+    changes = 0;
+    files.SetDefaults();
+    EXPECT_EQ(window.indicatorCalls, std::vector<std::string>{"off"});
+    EXPECT_EQ(changes, 1) << "only the folder, set after the indicator was switched off";
+    EXPECT_EQ(settings.EmulatorFolder(), "C:\\Program Files\\QEMU");
+}
+
+TEST_F(SettingsTest, MissingProfileAppliesDefaultsButStillReadsTheSwitches)
+{
+    WriteFile("config.ini", "200\r\n300\r\n1\r\nE:\\QEMU\r\n\r\n1\r\nEOF\r\n");
+    Start();
+    EXPECT_EQ(ReadFile("machine0.ini"), "111111" + CRLF) << "written before the switches are read";
+    EXPECT_EQ(window.top, 1);
+    EXPECT_EQ(settings.EmulatorFolder(), "C:\\Program Files\\QEMU");
+    EXPECT_TRUE(settings.Use64Bit());
+    EXPECT_TRUE(settings.UsbMouse());
+}
+
+TEST_F(SettingsTest, OlderSixLineConfigKeepsItsUsbSwitch)
+{
+    WriteFile("machine0.ini", "000010\r\n");
+    WriteFile("config.ini", "10\r\n20\r\n0\r\nE:\\QEMU\r\n1\r\nEOF\r\n");
+    Start();
+    EXPECT_TRUE(settings.UsbMouse());
+    EXPECT_FALSE(settings.Use64Bit());
+    EXPECT_EQ(settings.EmulatorFolder(), "E:\\QEMU");
+
+    files.Exit();
+    EXPECT_EQ(ReadFile("config.ini"), "10\r\n20\r\n0\r\nE:\\QEMU\r\n\r\n1\r\nEOF\r\n") << "rewritten in the seven-line form";
+}
+
+struct TypedCodeCase {
+    std::string code;
+    SelectionIndexes expected;
+};
+
+class TypedListTexts : public ::testing::TestWithParam<TypedCodeCase> {};
+
+TEST_P(TypedListTexts, CodesWithTypedTextsReadBackIndexByIndex)
+{
+    const auto indexes = ParseSelectionCode(GetParam().code);
+    ASSERT_TRUE(indexes.has_value()) << GetParam().code;
+    const SelectionIndexes& want = GetParam().expected;
+    EXPECT_EQ(indexes->VideoCard, want.VideoCard);
+    EXPECT_EQ(indexes->VideoMemory, want.VideoMemory);
+    EXPECT_EQ(indexes->SoundCard, want.SoundCard);
+    EXPECT_EQ(indexes->SystemMemory, want.SystemMemory);
+    EXPECT_EQ(indexes->CpuModel, want.CpuModel);
+}
+
+INSTANTIATE_TEST_SUITE_P(Codes, TypedListTexts,
+                         ::testing::Values(TypedCodeCase{"111111", {1, 1, 1, 1, 1}},
+                                           TypedCodeCase{"000011", {0, 0, 0, 0, 1}},
+                                           TypedCodeCase{"0000181", {0, 0, 0, 0, 18}},
+                                           TypedCodeCase{"0000-10", {0, 0, 0, 0, -1}},
+                                           TypedCodeCase{"-100000", {-1, 0, 0, 0, 0}},
+                                           TypedCodeCase{"8-1-1-1-11", {8, -1, -1, -1, -1}},
+                                           TypedCodeCase{"-1-1-1-1181", {-1, -1, -1, -1, 18}},
+                                           TypedCodeCase{"00001", {0, 0, 0, 0, 1}}));
+
+TEST_F(SettingsTest, TypedListTextsSurviveSaveAndStart)
+{
+    files.RestoreAtStartup();
+    settings.Type(Field::VideoCard, "my card");
+    settings.Type(Field::CpuModel, "qemu64");
+    files.SaveConfig();
+    EXPECT_EQ(ReadFile("machine0.ini"), "-1111-10\r\n");
+
+    Start();
+    EXPECT_EQ(settings.VideoCard(), (ListChoice{-1, ""})) << "a typed text is stored by index only";
+    EXPECT_EQ(settings.CpuModel(), (ListChoice{-1, ""}));
+    EXPECT_EQ(settings.SoundCard(), (ListChoice{1, "adlib"}));
+    EXPECT_EQ(settings.SystemMemory(), (ListChoice{1, "16"}));
+}
+
+struct DamagedCase {
+    const char* name;
+    std::string config;
+    std::string profile;
+};
+
+class DamagedFiles : public SettingsTest, public ::testing::WithParamInterface<DamagedCase> {};
+
+// Whatever the files hold, start-up ends with a usable window and writes nothing.
+TEST_P(DamagedFiles, StartUpRestoresWhatItCanAndWritesNothing)
+{
+    WriteFile("config.ini", GetParam().config);
+    WriteFile("machine0.ini", GetParam().profile);
+    WriteFile("HDD.ini", "disk.qcow2\r\n");
+    Start();
+    EXPECT_EQ(ReadFile("config.ini"), GetParam().config);
+    EXPECT_EQ(ReadFile("machine0.ini"), GetParam().profile);
+    EXPECT_EQ(settings.HardDiskImage(), "disk.qcow2") << "paths are restored whatever the profile holds";
+}
+
+std::string ManyLines()
+{
+    std::string text;
+    for (int i = 1; i <= 1200; ++i)
+        text += std::to_string(i) + "\r\n";
+    return text;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, DamagedFiles,
+    ::testing::Values(DamagedCase{"Empty", "", ""},
+                      DamagedCase{"Binary", std::string("\x00\xff\x01\r\n\x7f\x80", 7), std::string("\x01\x00\xfe", 3)},
+                      DamagedCase{"ByteOrderMark", "\xEF\xBB\xBF" "12\r\n34\r\n1\r\nE:\\Q\r\n\r\n1\r\nEOF\r\n", "\xEF\xBB\xBF" "111111\r\n"},
+                      DamagedCase{"LineFeedsOnly", "12\n34\n1\nE:\\Q\n\n1\nEOF\n", "0000181\n"},
+                      DamagedCase{"ManyLines", ManyLines(), ManyLines()},
+                      DamagedCase{"MissingLines", "12\r\n", "00\r\n"},
+                      DamagedCase{"HugeNumbers", "99999999999\r\n-\r\n", "99999999999\r\n"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(SettingsTest, DamagedValuesSkipOnlyThemselves)
+{
+    WriteFile("config.ini", "no digits\r\n99999999999\r\n1\r\nE:\\QEMU\r\n\r\n1\r\nEOF\r\n");
+    WriteFile("machine0.ini", "x1\r\n");
+    WriteFile("HDD.ini", "disk.qcow2\r\n");
+    WriteFile("CDROM.ini", "cd.iso\r\n");
+    window.top = 1;
+    window.left = 1;
+    files.RestoreAtStartup();
+
+    EXPECT_EQ(window.top, 1);
+    EXPECT_EQ(window.left, 1);
+    EXPECT_EQ(settings.EmulatorFolder(), "E:\\QEMU");
+    EXPECT_EQ(settings.CpuModel(), (ListChoice{-1, "486"})) << "an unreadable code leaves the list choices";
+    EXPECT_EQ(settings.VideoCard(), (ListChoice{-1, "VGA std"}));
+    EXPECT_EQ(settings.HardDiskImage(), "disk.qcow2");
+    EXPECT_EQ(settings.CdImage(), "cd.iso");
+    EXPECT_TRUE(settings.Use64Bit());
+    EXPECT_TRUE(settings.UsbMouse());
+}
+
+TEST_F(SettingsTest, LineFeedOnlyFilesReadLikeCrLfFiles)
+{
+    WriteFile("config.ini", "12\n34\n1\nE:\\QEMU\n\n1\nEOF\n");
+    WriteFile("machine0.ini", "0000181\n");
+    WriteFile("HDD.ini", "disk.qcow2\n");
+    Start();
+    EXPECT_EQ(window.top, 12);
+    EXPECT_EQ(window.left, 34);
+    EXPECT_EQ(settings.EmulatorFolder(), "E:\\QEMU");
+    EXPECT_EQ(settings.CpuModel().Text, "Haswell");
+    EXPECT_EQ(settings.HardDiskImage(), "disk.qcow2");
+    EXPECT_TRUE(settings.UsbMouse());
+}
+
+TEST_F(SettingsTest, AFolderNamedConfigIniCountsAsMissing)
+{
+    std::filesystem::create_directory("config.ini");
+    WriteFile("machine0.ini", "000000\r\n");
+    Start();
+    EXPECT_EQ(ReadFile("machine0.ini"), "111111\r\n");
+}
+
+} // namespace
+} // namespace fendrel::test
+
+namespace fendrel::test {
+namespace {
+
+TEST_F(SettingsTest, AFileThatCannotBeWrittenIsReportedAndKeepsTheOthers)
+{
+    files.RestoreAtStartup();
+    std::filesystem::remove("HDD.ini");
+    std::filesystem::create_directory("HDD.ini");
+    settings.Pick(Field::SoundCard, 2);
+    EXPECT_THROW(files.SaveMachine(), LineStore::SaveError);
+    EXPECT_EQ(ReadFile("machine0.ini"), "112110\r\n");
+
+    std::filesystem::create_directory("config.ini");
+    EXPECT_THROW(files.Exit(), LineStore::SaveError);
+}
+
+} // namespace
+} // namespace fendrel::test

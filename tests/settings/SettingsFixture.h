@@ -1,0 +1,50 @@
+#pragma once
+
+#include "MachineSettings.h"
+#include "SettingsFiles.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace fendrel::test {
+
+// Records what the settings code asks of the window.
+class RecordingWindow : public SettingsWindow {
+public:
+    int top = 1;
+    int left = 1;
+    std::vector<std::string> indicatorCalls;
+
+    int Top() const override { return top; }
+    int Left() const override { return left; }
+    void SetTop(int value) override { top = value; }
+    void SetLeft(int value) override { left = value; }
+    void StopIndicatorTimer() override { indicatorCalls.push_back("stop"); }
+    void SwitchIndicatorOff() override { indicatorCalls.push_back("off"); }
+};
+
+// Each test runs in a fresh working folder, as the settings files are named without a folder.
+class SettingsTest : public ::testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    static void WriteFile(const std::string& name, const std::string& bytes);
+    static std::string ReadFile(const std::string& name);
+    static bool Exists(const std::string& name);
+
+    // A fresh window and model started from the files in the folder.
+    void Start();
+
+    std::filesystem::path previousFolder_;
+    std::filesystem::path folder_;
+    RecordingWindow window;
+    MachineSettings settings{HostConventions::Windows()};
+    SettingsFiles files{settings, window, HostConventions::Windows()};
+    int changes = 0;
+};
+
+} // namespace fendrel::test
