@@ -16,6 +16,7 @@ TFrmAbout::TFrmAbout(QWidget* parent)
     setObjectName("FrmAbout");
     setWindowTitle("About Fendrel");
     setFixedSize(481, 274);
+    setFont(look::Standard());
     look::Background(*this, Qt::white);
 
     Image1 = new SvgPicture(":/pictures/about_banner.svg", SvgPicture::Sizing::Natural, this);

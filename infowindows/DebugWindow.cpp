@@ -15,6 +15,7 @@ TDbg::TDbg(QWidget* parent) : QWidget(parent, Qt::Tool | Qt::CustomizeWindowHint
     setObjectName("Dbg");
     setWindowTitle("Debug Window");
     setFixedSize(702, 233);
+    setFont(look::Standard());
 
     Memo1 = new QPlainTextEdit(this);
     Memo1->setObjectName("Memo1");

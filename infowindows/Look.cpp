@@ -1,46 +1,57 @@
 #include "Look.h"
 
 #include <QAbstractButton>
+#include <QFontMetrics>
 #include <QPalette>
 #include <QWidget>
+
+#include <algorithm>
 
 namespace fendrel::look {
 
 namespace {
 
-QFont Face(const QStringList& families, QFont::StyleHint hint, int pixelSize)
+// Sizes are a line's full height, as the windows were designed; faces differ in how much of it
+// their letters take, so a face whose lines come out taller is scaled down to the same height.
+QFont Face(const QStringList& families, QFont::StyleHint hint, int lineHeight, bool bold = true)
 {
     QFont font;
     font.setFamilies(families);
     font.setStyleHint(hint);
-    font.setBold(true);
-    font.setPixelSize(pixelSize);
+    font.setBold(bold);
+    font.setPixelSize(lineHeight);
+    const int drawnHeight = QFontMetrics(font).height();
+    if (drawnHeight > lineHeight)
+        font.setPixelSize(std::max(1, lineHeight * lineHeight / drawnHeight));
     return font;
 }
 
 } // namespace
 
-QFont BoldSerif(int pixelSize)
+QFont Standard()
 {
-    return Face({"MS Serif", "DejaVu Serif", "Liberation Serif", "Times New Roman"}, QFont::Serif, pixelSize);
+    return Face({"Segoe UI", "Tahoma", "DejaVu Sans Condensed", "Arial"}, QFont::SansSerif, 15, false);
 }
 
-QFont CondensedCaption(int pixelSize)
+QFont BoldSerif(int lineHeight)
 {
-    QFont font = Face({"Impact", "DejaVu Sans Condensed", "DejaVu Sans", "Arial Narrow"}, QFont::SansSerif,
-                      pixelSize);
-    font.setStretch(QFont::Condensed);
-    return font;
+    return Face({"MS Serif", "DejaVu Serif Condensed", "Liberation Serif", "Times New Roman"}, QFont::Serif,
+                lineHeight);
 }
 
-QFont BoldSans(int pixelSize)
+QFont CondensedCaption(int lineHeight)
 {
-    return Face({"Tahoma", "Arial", "DejaVu Sans", "Liberation Sans"}, QFont::SansSerif, pixelSize);
+    return Face({"Impact", "DejaVu Sans Condensed", "Arial Narrow"}, QFont::SansSerif, lineHeight);
 }
 
-QFont BoldMono(int pixelSize)
+QFont BoldSans(int lineHeight)
 {
-    return Face({"Lucida Console", "DejaVu Sans Mono", "Liberation Mono"}, QFont::Monospace, pixelSize);
+    return Face({"Tahoma", "Arial", "DejaVu Sans", "Liberation Sans"}, QFont::SansSerif, lineHeight);
+}
+
+QFont BoldMono(int lineHeight)
+{
+    return Face({"Lucida Console", "DejaVu Sans Mono", "Liberation Mono"}, QFont::Monospace, lineHeight);
 }
 
 void GreenCaption(QAbstractButton& button)

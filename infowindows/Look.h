@@ -5,13 +5,15 @@
 class QAbstractButton;
 class QWidget;
 
-// The faces and colours the windows were designed with, or the nearest a system offers.
+// The faces and colours the windows were designed with, or the nearest a system offers. Sizes are
+// line heights in pixels.
 namespace fendrel::look {
 
-QFont BoldSerif(int pixelSize);         // the labels ("MS Serif")
-QFont CondensedCaption(int pixelSize);  // check-box captions, a narrow display face
-QFont BoldSans(int pixelSize);          // "Tahoma" and "Arial" texts
-QFont BoldMono(int pixelSize);          // "Lucida Console" texts
+QFont Standard();                       // every other text of a window
+QFont BoldSerif(int lineHeight);         // the labels ("MS Serif")
+QFont CondensedCaption(int lineHeight);  // check-box captions, a narrow display face
+QFont BoldSans(int lineHeight);          // "Tahoma" and "Arial" texts
+QFont BoldMono(int lineHeight);          // "Lucida Console" texts
 
 void GreenCaption(QAbstractButton& button);     // the "..." browse buttons
 void GreyBackground(QWidget& field);            // the emulator folder field

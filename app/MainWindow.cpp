@@ -1,0 +1,238 @@
+#include "MainWindow.h"
+
+#include "Pictures.h"
+#include "ProgramInfo.h"
+#include "ReportErrors.h"
+
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTimer>
+#include <QToolButton>
+
+#include <array>
+#include <stdexcept>
+
+namespace fendrel {
+
+namespace {
+
+constexpr std::array ListFields{Field::SoundCard, Field::VideoCard, Field::VideoMemory, Field::CpuModel,
+                                Field::SystemMemory};
+
+QString Text(const std::string& bytes) { return QString::fromStdString(bytes); }
+
+// Shown without echoing back into the model; unchanged texts are left alone so typing keeps its caret.
+void Show(QComboBox& list, const ListChoice& choice)
+{
+    if (list.currentText() == Text(choice.Text) && (choice.Index < 0 || list.currentIndex() == choice.Index))
+        return;
+    const QSignalBlocker quiet(list);
+    list.setCurrentIndex(choice.Index);
+    list.setEditText(Text(choice.Text));
+}
+
+void Show(QLineEdit& field, const std::string& text)
+{
+    if (field.text() != Text(text)) {
+        const QSignalBlocker quiet(field);
+        field.setText(Text(text));
+    }
+}
+
+void Show(QPlainTextEdit& box, const std::string& text)
+{
+    if (box.toPlainText() != Text(text)) {
+        const QSignalBlocker quiet(box);
+        box.setPlainText(Text(text));
+    }
+}
+
+void Show(QAbstractButton& box, bool on)
+{
+    const QSignalBlocker quiet(box);
+    box.setChecked(on);
+}
+
+} // namespace
+
+TForm1::TForm1(UserDialogs& dialogs, ProcessStarter start, QWidget* parent)
+    : QWidget(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
+      files_(settings_, *this),
+      dialogs_(dialogs),
+      start_(std::move(start)),
+      c_(BuildMainWindowControls(*this)),
+      indicator_(*c_.Timer1, *c_.imgPointer)
+{
+    setObjectName("Form1");
+    setWindowTitle("Fendrel");
+    setFixedSize(609, 480);
+    move(547, 100);
+
+    for (Field field : {Field::Use64Bit, Field::UsbMouse, Field::FullScreen, Field::HardDiskImage, Field::CdImage,
+                        Field::Boot, Field::ExtraOptions, Field::EmulatorFolder})
+        ShowField(field);
+    settings_.SettingsChanged = [this] { indicator_.Start(); };
+    settings_.FieldChanged = [this](Field field) { ShowField(field); };
+    ConnectControls();
+
+    FormCreate();
+}
+
+void TForm1::AttachInfoWindows(DebugLog& debugLog, QDialog& about)
+{
+    debugLog_ = &debugLog;
+    about_ = &about;
+}
+
+void TForm1::FormCreate()
+{
+    SetTop(1);
+    SetLeft(1);
+    setWindowTitle(Text("Fendrel v" + platform::VersionText()));
+    FillChoiceTables();
+    ReportErrors(dialogs_, [this] { files_.RestoreAtStartup(); });
+    ShowDerivedStates();
+}
+
+void TForm1::FillChoiceTables()
+{
+    for (Field field : ListFields) {
+        QComboBox& list = ListOf(field);
+        {
+            const QSignalBlocker quiet(list);
+            for (std::string_view entry : MachineSettings::TableOf(field))
+                list.addItem(Text(std::string(entry)));
+        }
+        ShowField(field);
+    }
+}
+
+void TForm1::ConnectControls()
+{
+    for (Field field : ListFields) {
+        QComboBox* list = &ListOf(field);
+        connect(list, &QComboBox::activated, this, [this, field](int index) { settings_.Pick(field, index); });
+        connect(list, &QComboBox::editTextChanged, this,
+                [this, field](const QString& text) { settings_.Type(field, text.toStdString()); });
+    }
+    connect(c_.Chk3264, &QCheckBox::toggled, this, [this](bool on) { settings_.SetUse64Bit(on); });
+    connect(c_.chkUSB, &QCheckBox::toggled, this, [this](bool on) { settings_.SetUsbMouse(on); });
+    connect(c_.ChkFullScreen, &QCheckBox::toggled, this, [this](bool on) { settings_.SetFullScreen(on); });
+    connect(c_.OptBoot0, &QRadioButton::toggled, this, [this](bool on) {
+        settings_.SetBoot(on ? BootDevice::HardDisk : BootDevice::CdRom);
+    });
+    connect(c_.EdtImage, &QLineEdit::textChanged, this,
+            [this](const QString& text) { settings_.SetHardDiskImage(text.toStdString()); });
+    connect(c_.EdtCdrom, &QLineEdit::textChanged, this,
+            [this](const QString& text) { settings_.SetCdImage(text.toStdString()); });
+    connect(c_.EdtBase, &QLineEdit::textChanged, this,
+            [this](const QString& text) { settings_.SetEmulatorFolder(text.toStdString()); });
+    connect(c_.TxtCustom, &QPlainTextEdit::textChanged, this,
+            [this] { settings_.SetExtraOptions(c_.TxtCustom->toPlainText().toStdString()); });
+
+    connect(c_.Timer1, &QTimer::timeout, this, &TForm1::Timer1Timer);
+    connect(c_.imgPointer, &SvgPicture::clicked, this, &TForm1::imgPointerClick);
+    connect(c_.SpeedButton1, &QToolButton::clicked, this, &TForm1::SpeedButton1Click);
+    connect(c_.SpeedButton2, &QToolButton::clicked, this, &TForm1::SpeedButton2Click);
+    connect(c_.SpeedButton3, &QToolButton::clicked, this, &TForm1::SpeedButton3Click);
+    connect(c_.Defaults, &QPushButton::clicked, this, &TForm1::DefaultsClick);
+    connect(c_.Button1, &QPushButton::clicked, this, &TForm1::Button1Click);
+    connect(c_.Button5, &QPushButton::clicked, this, &TForm1::Button5Click);
+}
+
+void TForm1::ShowField(Field field)
+{
+    switch (field) {
+    case Field::CpuModel:
+    case Field::SystemMemory:
+    case Field::VideoCard:
+    case Field::VideoMemory:
+    case Field::SoundCard:
+        Show(ListOf(field), settings_.Choice(field));
+        if (field == Field::VideoCard)
+            c_.CboVmem->setEnabled(IsVideoMemoryEnabled(settings_));
+        break;
+    case Field::Use64Bit:
+        Show(*c_.Chk3264, settings_.Use64Bit());
+        c_.Label3->setText(Text(CpuLabelText(settings_)));
+        break;
+    case Field::UsbMouse: Show(*c_.chkUSB, settings_.UsbMouse()); break;
+    case Field::FullScreen: Show(*c_.ChkFullScreen, settings_.FullScreen()); break;
+    case Field::HardDiskImage: Show(*c_.EdtImage, settings_.HardDiskImage()); break;
+    case Field::CdImage: Show(*c_.EdtCdrom, settings_.CdImage()); break;
+    case Field::Boot:
+        Show(settings_.Boot() == BootDevice::HardDisk ? *c_.OptBoot0 : *c_.OptBoot1, true);
+        break;
+    case Field::ExtraOptions: Show(*c_.TxtCustom, settings_.ExtraOptions()); break;
+    case Field::EmulatorFolder: Show(*c_.EdtBase, settings_.EmulatorFolder()); break;
+    }
+}
+
+// Shown once the stored profile is in, whether or not it changed the fields they follow.
+void TForm1::ShowDerivedStates()
+{
+    c_.CboVmem->setEnabled(IsVideoMemoryEnabled(settings_));
+    c_.Label3->setText(Text(CpuLabelText(settings_)));
+}
+
+QComboBox& TForm1::ListOf(Field listField) const
+{
+    switch (listField) {
+    case Field::CpuModel: return *c_.CboCPU;
+    case Field::SystemMemory: return *c_.CboSysmem;
+    case Field::VideoCard: return *c_.CboVcard;
+    case Field::VideoMemory: return *c_.CboVmem;
+    case Field::SoundCard: return *c_.CboSound;
+    default: throw std::invalid_argument("not a list field");
+    }
+}
+
+int TForm1::Top() const { return pos().y(); }
+int TForm1::Left() const { return pos().x(); }
+void TForm1::SetTop(int top) { move(x(), top); }
+void TForm1::SetLeft(int left) { move(left, y()); }
+void TForm1::StopIndicatorTimer() { indicator_.StopTimer(); }
+void TForm1::SwitchIndicatorOff() { indicator_.SwitchOff(); }
+
+void TForm1::Timer1Timer() { indicator_.Tick(); }
+
+void TForm1::imgPointerClick() { indicator_.StopTimer(); }
+
+void TForm1::SpeedButton1Click() { about_->exec(); }
+
+void TForm1::SpeedButton2Click()
+{
+    LaunchHooks hooks;
+    hooks.Refuse = [this](const std::string& text) { dialogs_.Message(text); };
+    hooks.Accepted = [this] { indicator_.SwitchOff(); };
+    if (c_.ChkDebug->isChecked())
+        hooks.Echo = [this](const std::string& commandLine) { debugLog_->print(commandLine); };
+    ReportErrors(dialogs_, [&] { LaunchMachine(settings_, hooks, start_); });
+}
+
+void TForm1::SpeedButton3Click() { files_.SaveConfig(); }
+
+void TForm1::DefaultsClick() { files_.SetDefaults(); }
+
+void TForm1::Button1Click()
+{
+    files_.Exit();
+    close();
+}
+
+void TForm1::Button5Click() { c_.TxtCustom->clear(); }
+
+void TForm1::closeEvent(QCloseEvent* event)
+{
+    QWidget::closeEvent(event);
+    emit Closed();
+}
+
+} // namespace fendrel

@@ -1,0 +1,72 @@
+#pragma once
+
+#include "ChangeIndicator.h"
+#include "DebugLog.h"
+#include "Launch.h"
+#include "MachineSettings.h"
+#include "MainWindowControls.h"
+#include "SettingsFiles.h"
+#include "UserDialogs.h"
+
+#include <QWidget>
+
+class QDialog;
+
+namespace fendrel {
+
+// The main window `Form1`. It keeps its controls and the one MachineSettings in step both ways:
+// control edits drive the model, and every real change of the model is shown in its control.
+class TForm1 : public QWidget, public SettingsWindow {
+    Q_OBJECT
+public:
+    TForm1(UserDialogs& dialogs, ProcessStarter start, QWidget* parent = nullptr);
+
+    // The information windows are made after the main window; they are handed over before it is
+    // shown.
+    void AttachInfoWindows(DebugLog& debugLog, QDialog& about);
+
+    MachineSettings& Settings() { return settings_; }
+    UserDialogs& Dialogs() { return dialogs_; }
+
+    int Top() const override;
+    int Left() const override;
+    void SetTop(int top) override;
+    void SetLeft(int left) override;
+    void StopIndicatorTimer() override;
+    void SwitchIndicatorOff() override;
+
+public slots:
+    void Timer1Timer();
+    void imgPointerClick();
+    void SpeedButton1Click(); // About
+    void SpeedButton2Click(); // Launch
+    void SpeedButton3Click(); // Save Config
+    void DefaultsClick();
+    void Button1Click();      // Exit
+    void Button5Click();      // clears the extra options
+
+signals:
+    void Closed();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void FormCreate();
+    void FillChoiceTables();
+    void ConnectControls();
+    void ShowField(Field field);
+    void ShowDerivedStates();
+    QComboBox& ListOf(Field listField) const;
+
+    MachineSettings settings_;
+    SettingsFiles files_;
+    UserDialogs& dialogs_;
+    ProcessStarter start_;
+    DebugLog* debugLog_ = nullptr;
+    QDialog* about_ = nullptr;
+    MainWindowControls c_;
+    ChangeIndicator indicator_;
+};
+
+} // namespace fendrel

@@ -1,0 +1,50 @@
+#pragma once
+
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QRadioButton;
+class QPushButton;
+class QTimer;
+class QToolButton;
+class QWidget;
+
+namespace fendrel {
+
+class SvgPicture;
+
+// The main window's controls that its own handlers use. Every control, these and the rest, is a
+// child of the window named by its objectName, which is how the disk tools and the tests find them.
+struct MainWindowControls {
+    QLineEdit* EdtBase;
+    QToolButton* SpeedButton1;
+    QComboBox* CboVcard;
+    QComboBox* CboVmem;
+    QComboBox* CboSound;
+    QComboBox* CboSysmem;
+    QLabel* Label3;
+    QComboBox* CboCPU;
+    QCheckBox* Chk3264;
+    QCheckBox* ChkFullScreen;
+    QCheckBox* chkUSB;
+    QLineEdit* EdtImage;
+    QRadioButton* OptBoot0;
+    QLineEdit* EdtCdrom;
+    QRadioButton* OptBoot1;
+    QPushButton* Button5;
+    QPlainTextEdit* TxtCustom;
+    QToolButton* SpeedButton3;
+    SvgPicture* imgPointer;
+    QToolButton* SpeedButton2;
+    QCheckBox* ChkDebug;
+    QPushButton* Defaults;
+    QPushButton* Button1;
+    QTimer* Timer1;
+};
+
+// Builds every control of the main window at its design place with its design value.
+MainWindowControls BuildMainWindowControls(QWidget& form);
+
+} // namespace fendrel

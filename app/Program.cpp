@@ -1,0 +1,17 @@
+#include "Program.h"
+
+#include <QApplication>
+
+namespace fendrel {
+
+Program::Program(UserDialogs& dialogs, ProcessStarter start) : Form1(dialogs, std::move(start))
+{
+    Form1.AttachInfoWindows(Dbg, FrmAbout);
+    // A tool window does not count as the last window, so the main window ends the run itself.
+    QApplication::setQuitOnLastWindowClosed(false);
+    QObject::connect(&Form1, &TForm1::Closed, qApp, &QCoreApplication::quit);
+}
+
+void Program::Show() { Form1.show(); }
+
+} // namespace fendrel
