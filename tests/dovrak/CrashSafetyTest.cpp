@@ -30,11 +30,18 @@ protected:
         }
         return pid;
     }
-    void KillAfter(pid_t pid, std::chrono::microseconds wait) {
-        std::this_thread::sleep_for(wait);
+    // Waits until the writer has written twice (it then creates the ready file), lets it go on
+    // for `wait`, and kills it.
+    void KillAfter(pid_t pid, const std::string& ready, std::chrono::microseconds wait) {
+        for (int i = 0; i < 20000 && !Exists(ready); ++i)
+            std::this_thread::sleep_for(std::chrono::microseconds(500));
+        bool started = Exists(ready);
+        ::unlink(ready.c_str());
+        if (started) std::this_thread::sleep_for(wait);
         ::kill(pid, SIGKILL);
         int status = 0;
         ::waitpid(pid, &status, 0);
+        ASSERT_TRUE(started) << "the writer never got going";
         ASSERT_TRUE(WIFSIGNALED(status)) << "the writer stopped by itself: " << status;
     }
     static std::string Lines(char c, std::size_t n, int count) {
@@ -52,12 +59,13 @@ TEST_F(CrashSafety, KilledOpenConfigPutLeavesOneWholeContent) {
     const std::string a = Lines('a', kValueBytes, 6), b = Lines('b', kValueBytes, 6);
     WriteBytes("config.ini", a);
     std::mt19937 random(12345);
-    std::uniform_int_distribution<int> micros(200, 20000);
+    std::uniform_int_distribution<int> micros(0, 20000);
     int sawA = 0, sawB = 0;
     for (int round = 0; round < 150; ++round) {
-        pid_t pid = StartHelper({"write", folder_ + "/config.ini", std::to_string(kValueBytes)});
+        std::string ready = folder_ + "/ready";
+        pid_t pid = StartHelper({"write", folder_ + "/config.ini", std::to_string(kValueBytes), ready});
         ASSERT_GT(pid, 0);
-        KillAfter(pid, std::chrono::microseconds(micros(random)));
+        KillAfter(pid, ready, std::chrono::microseconds(micros(random)));
         std::string now = ReadBytes("config.ini");
         ASSERT_TRUE(now == a || now == b)
             << "round " << round << ": " << now.size() << " bytes, not one of the two contents";
@@ -71,16 +79,15 @@ TEST_F(CrashSafety, KilledOpenConfigPutLeavesOneWholeContent) {
 TEST_F(CrashSafety, KilledSaveMLeavesEachFileWhole) {
     const std::string a = Lines('a', kValueBytes, 1), b = Lines('b', kValueBytes, 1);
     std::mt19937 random(777);
-    std::uniform_int_distribution<int> micros(200, 20000);
+    std::uniform_int_distribution<int> micros(0, 20000);
     for (int round = 0; round < 80; ++round) {
-        pid_t pid = StartHelper({"savem", std::to_string(kValueBytes)});
+        std::string ready = folder_ + "/ready";
+        pid_t pid = StartHelper({"savem", std::to_string(kValueBytes), ready});
         ASSERT_GT(pid, 0);
-        KillAfter(pid, std::chrono::microseconds(micros(random)));
+        KillAfter(pid, ready, std::chrono::microseconds(micros(random)));
         for (const char* name : {"machine0.ini", "HDD.ini", "CDROM.ini"}) {
-            if (!Exists(name)) continue; // not written yet in the first round
             std::string now = ReadBytes(name);
             ASSERT_TRUE(now == a || now == b) << name << " in round " << round << ": " << now.size();
         }
     }
-    EXPECT_TRUE(Exists("machine0.ini"));
 }
