@@ -4,7 +4,10 @@
 
 namespace fendrel {
 
-Program::Program(UserDialogs& dialogs, ProcessStarter start) : Form1(dialogs, std::move(start))
+Program::Program(UserDialogs& dialogs, ProcessStarter start)
+    : Form1(dialogs, start),
+      FrmCreateDSK(dialogs, Dbg, start),
+      Tools(Form1, Form1.Settings(), dialogs, Dbg, FrmCreateDSK, start)
 {
     Form1.AttachInfoWindows(Dbg, FrmAbout);
     // A tool window does not count as the last window, so the main window ends the run itself.

@@ -2,6 +2,8 @@
 
 #include "AboutWindow.h"
 #include "DebugWindow.h"
+#include "DiskTools.h"
+#include "FrmCreateDSK.h"
 #include "Launch.h"
 #include "MainWindow.h"
 #include "UserDialogs.h"
@@ -19,7 +21,8 @@ public:
     TForm1 Form1;
     TDbg Dbg;
     TFrmAbout FrmAbout;
-    // The Create Disk dialog and the disk tools are made here, after the information windows.
+    TFrmCreateDSK FrmCreateDSK;
+    DiskTools Tools;  // the image tools and drive slots of Form1
 };
 
 } // namespace fendrel
