@@ -66,6 +66,24 @@ static inline uint32_t SysStringByteLen(DovrakResult result) {
 extern "C" {
 #endif
 
+/*
+ * Number bases. Results outside the supported range:
+ * - Hex2Dec supports texts of at most 126 characters and values below 2 147 483 648 000 000
+ *   (every character that is not a hexadecimal digit counts as a zero digit in its place). A longer
+ *   text, or a larger value, gives an empty text.
+ * - dectoHex cuts a number with a fraction toward zero first ("5.5" gives "5", "-0.5" gives "00").
+ *   A value that is not finite (inf, nan, beyond the double range such as 1e400) gives an empty
+ *   text. Large finite values show all their digits.
+ *
+ * Registry: off Windows the registry is a store of files under $XDG_CONFIG_HOME/dovrak/registry
+ * (default ~/.config). WriteRegistry with the kind "ValDWord" stores the data text's decimal value
+ * (leading blanks and a sign allowed, low 32 bits kept) as a four-byte REG_DWORD; "ValString"
+ * stores REG_SZ and every other kind type 0, both as the 2048-byte text buffer.
+ *
+ * Line files are replaced as one step (a temporary file in the same folder, flushed, renamed
+ * over the old one): a reader, or a crash at any moment, sees the old file or the whole new one.
+ * The writers' status text is "0".
+ */
 /* Number bases */
 DOVRAK_API DovrakResult DOVRAK_CALL Hex2Dec(const char* hexText);
 DOVRAK_API DovrakResult DOVRAK_CALL dectoHex(const char* numberText);

@@ -82,7 +82,7 @@ int SyncData(int fd) {
 
 } // namespace
 
-bool ReplaceFile(const char* path, std::string_view bytes, bool durableName) {
+bool ReplaceWholeFile(const char* path, std::string_view bytes, bool durableName) {
     if (!path || !*path) return false;
     std::string target = path;
 

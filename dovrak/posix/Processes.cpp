@@ -77,7 +77,7 @@ void RunCommandLine(const std::string& line) {
     (void)std::system(command.c_str());
 }
 
-int MessageBox(const char* text, const char* caption, unsigned style) {
+int ShowMessageBox(const char* text, const char* caption, unsigned style) {
     // A desktop dialog through zenity; without a desktop or without zenity no box appears (0).
     if (!HasDesktop()) return 0;
     std::string textArg = std::string("--text=") + (text ? text : "");

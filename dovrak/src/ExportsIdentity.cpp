@@ -28,7 +28,7 @@ namespace {
 
 DovrakResult Box(const char* message, const char* caption, unsigned style) {
     return dovrak::Guard(kIdentityResultBytes, [&] {
-        int button = dovrak::os::MessageBox(message, caption, style);
+        int button = dovrak::os::ShowMessageBox(message, caption, style);
         return dovrak::FixedResult(std::to_string(button), kIdentityResultBytes);
     });
 }

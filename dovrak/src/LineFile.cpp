@@ -82,7 +82,7 @@ std::string ReadLine(const char* path, std::int32_t lineNumber) {
 
 bool WriteLineFile(const char* path, std::initializer_list<std::string_view> values) {
     if (!path || !*path) return false;
-    return os::ReplaceFile(path, LineFileContent(values));
+    return os::ReplaceWholeFile(path, LineFileContent(values));
 }
 
 } // namespace dovrak

@@ -38,7 +38,7 @@ private:
 // moment, sees either the old file or the whole new one. On failure the old file is left as it
 // was and false is returned. With `durableName` the folder is flushed too, so the new name itself
 // survives a power cut.
-bool ReplaceFile(const char* path, std::string_view bytes, bool durableName = false);
+bool ReplaceWholeFile(const char* path, std::string_view bytes, bool durableName = false);
 
 // ---- Command interpreter ----------------------------------------------------------------------
 // Runs one command line through the system's command interpreter and waits for it to end.
@@ -51,7 +51,7 @@ extern const char* const kQemuImgConvert; // "\qemu-img.exe convert " on Windows
 // ---- Desktop --------------------------------------------------------------------------------
 // Shows a modal message box (style 0: OK, 1: OK and Cancel) and returns the button number as
 // Windows numbers them (1 OK, 2 Cancel), or 0 when no box could be shown.
-int MessageBox(const char* text, const char* caption, unsigned style);
+int ShowMessageBox(const char* text, const char* caption, unsigned style);
 
 // Starts playing a wave sound and returns at once. A null name is handed on as it is.
 void PlaySoundAsync(const char* name);
