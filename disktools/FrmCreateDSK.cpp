@@ -49,6 +49,7 @@ TFrmCreateDSK::TFrmCreateDSK(UserDialogs& dialogs, DebugLog& debugLog, ProcessSt
     setWindowTitle("Create Disk");
     setModal(true);
     setFixedSize(500, 109);
+    setFont(look::Standard());
     BuildControls();
     FormCreate();
 }

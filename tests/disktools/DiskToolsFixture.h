@@ -1,6 +1,5 @@
 #pragma once
 
-#include "DebugLog.h"
 #include "Launch.h"
 
 #include <stdexcept>
@@ -8,13 +7,6 @@
 #include <vector>
 
 namespace fendrel::test {
-
-// Keeps the lines the tools print to the debug window.
-class RecordingLog : public DebugLog {
-public:
-    void print(const std::string& text) override { lines.push_back(text); }
-    std::vector<std::string> lines;
-};
 
 // Stands in for the process start: keeps each command, or fails like a start with no program.
 class RecordingStarter {

@@ -1,6 +1,8 @@
+#include "DebugWindow.h"
 #include "DiskToolsFixture.h"
 #include "FrmCreateDSK.h"
 #include "GuiTest.h"
+#include "Look.h"
 #include "ScriptedDialogs.h"
 
 #include <QCheckBox>
@@ -24,7 +26,7 @@ const char* const ImageFilter =
 class CreateDiskTest : public test::GuiTest {
 protected:
     explicit CreateDiskTest(HostConventions host = HostConventions::Windows())
-        : dialog(dialogs, log, starter.Starter(), std::move(host))
+        : dialog(dialogs, Dbg, starter.Starter(), std::move(host))
     {
     }
 
@@ -51,7 +53,7 @@ protected:
     void PickType(const QString& type) { CboType().setCurrentIndex(CboType().findText(type)); }
 
     ScriptedDialogs dialogs;
-    test::RecordingLog log;
+    TDbg Dbg;
     test::RecordingStarter starter;
     TFrmCreateDSK dialog;
 };
@@ -87,19 +89,14 @@ TEST_F(CreateDiskTest, BuildsEveryControlInPlace)
 
     const struct {
         const char* name;
-        QString family;
-        int pixels;
-    } fonts[] = {{"Label4", "MS Serif", 16},
-                 {"Label1", "MS Serif", 15},
-                 {"Label2", "MS Serif", 15},
-                 {"lblSize", "Lucida Console", 15},
-                 {"Label3", "Lucida Console", 15}};
-    for (const auto& f : fonts) {
-        const QFont font = Get<QLabel>(f.name).font();
-        EXPECT_EQ(font.families().value(0), f.family) << f.name;
-        EXPECT_EQ(font.pixelSize(), f.pixels) << f.name;
-        EXPECT_TRUE(font.bold()) << f.name;
-    }
+        QFont font;
+    } fonts[] = {{"Label4", look::BoldSerif(16)},
+                 {"Label1", look::BoldSerif(15)},
+                 {"Label2", look::BoldSerif(15)},
+                 {"lblSize", look::BoldMono(15)},
+                 {"Label3", look::BoldMono(15)}};
+    for (const auto& f : fonts)
+        EXPECT_EQ(Get<QLabel>(f.name).font(), f.font) << f.name;
 
     QStringList types;
     for (int i = 0; i < CboType().count(); ++i)
@@ -210,7 +207,8 @@ TEST_P(CreateCommandTest, CreateStartsQemuImgLogsTheCommandAndCloses)
     CmdCreate().click();
 
     EXPECT_EQ(starter.commands, std::vector<std::string>{c.expected});
-    EXPECT_EQ(log.lines, std::vector<std::string>{c.expected});
+    EXPECT_EQ(Dbg.Log(), c.expected + "\r\n");
+    EXPECT_TRUE(Dbg.isVisible());
     EXPECT_EQ(dialogs.Messages(), std::vector<std::string>{"Done."});
     EXPECT_FALSE(dialog.isVisible());
     EXPECT_EQ(dialog.result(), QDialog::Accepted);
@@ -256,7 +254,7 @@ TEST_F(CreateDiskTest, CreateWithoutANameAsksForOneAndStaysOpen)
 
     EXPECT_EQ(dialogs.Messages(), std::vector<std::string>{"Please select Name/Location"});
     EXPECT_TRUE(starter.commands.empty());
-    EXPECT_TRUE(log.lines.empty());
+    EXPECT_EQ(Dbg.Log(), "");
     EXPECT_TRUE(dialog.isVisible());
 }
 
@@ -272,7 +270,7 @@ TEST_F(CreateDiskTest, AFailedStartShowsTheErrorAndKeepsTheDialogUsable)
     EXPECT_EQ(dialogs.Errors(),
               std::vector<std::string>{R"(Failed to execute "C:\Nowhere\qemu-img" create -f qcow2 "D:\vm\disk.qcow2" 250M : 2)"});
     EXPECT_TRUE(dialogs.Messages().empty()) << "no \"Done.\"";
-    EXPECT_TRUE(log.lines.empty());
+    EXPECT_EQ(Dbg.Log(), "");
     EXPECT_TRUE(dialog.isVisible());
 
     starter.failAll = false;

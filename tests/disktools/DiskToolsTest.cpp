@@ -1,0 +1,354 @@
+#include "DebugWindow.h"
+#include "DiskTools.h"
+#include "DiskToolsFixture.h"
+#include "FrmCreateDSK.h"
+#include "GuiTest.h"
+#include "MainWindow.h"
+#include "ModalAnswer.h"
+#include "ScriptedDialogs.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTimer>
+
+namespace fendrel {
+namespace {
+
+using test::ScriptedDialogs;
+using Kind = ScriptedDialogs::Kind;
+
+const std::string ImageFilter =
+    "qcow|*.qcow|qcow2|*.qcow2|qed|*.qed|vdi|*.vdi|vmdk|*.vmdk|vhd|*.vhd|vhdx|*.vhdx|luks|*.luks";
+const std::string ImageFilterWithAllFiles = ImageFilter + "|*.*|*.*";
+
+// The main window with the disk tools wired to it, as the program builds them, on a chosen host.
+class DiskToolsTest : public test::GuiTest {
+protected:
+    explicit DiskToolsTest(HostConventions host = HostConventions::Posix())
+        : host_(std::move(host)), Form1(dialogs, starter.Starter()),
+          FrmCreateDSK(dialogs, Dbg, starter.Starter(), host_),
+          tools(Form1, Form1.Settings(), dialogs, Dbg, FrmCreateDSK, starter.Starter(), host_)
+    {
+        Form1.Settings().SetEmulatorFolder(host_.DefaultEmulatorFolder);
+        Form1.SwitchIndicatorOff();
+        dialogs.Forget();
+    }
+
+    template <typename Control = QWidget> Control& Find(const char* name)
+    {
+        auto* control = Form1.findChild<Control*>(name);
+        if (!control)
+            throw std::logic_error(std::string("no control ") + name);
+        return *control;
+    }
+    void Click(const char* name) { Find<QAbstractButton>(name).click(); }
+    void Browse(const char* button, const std::string& answer)
+    {
+        dialogs.Answer(answer);
+        Click(button);
+    }
+    std::string Text(const char* field) { return Find<QLineEdit>(field).text().toStdString(); }
+    bool Blinking() { return Find<QTimer>("Timer1").isActive(); }
+    void StopBlinking() { Form1.SwitchIndicatorOff(); }
+
+    HostConventions host_;
+    ScriptedDialogs dialogs;
+    test::RecordingStarter starter;
+    TForm1 Form1;
+    TDbg Dbg;
+    TFrmCreateDSK FrmCreateDSK;
+    DiskTools tools;
+};
+
+class WindowsDiskToolsTest : public DiskToolsTest {
+protected:
+    WindowsDiskToolsTest() : DiskToolsTest(HostConventions::Windows()) {}
+};
+
+TEST_F(WindowsDiskToolsTest, ConvertStartsQemuImgWithTheBrowsedImages)
+{
+    Form1.Settings().SetEmulatorFolder("C:\\Program Files\\QEMU");
+    Find<QCheckBox>("ChkDebug").setChecked(true);
+    Browse("BtnBrowseBase1", "D:\\my vm\\old disk.vmdk");
+    Browse("BtnBrowseBase2", "D:\\my vm\\new.qcow2");
+    Click("SpeedButton8");
+
+    const std::string expected =
+        R"("C:\Program Files\QEMU\qemu-img" convert -O qcow2 "D:\my vm\old disk.vmdk" "D:\my vm\new.qcow2")";
+    EXPECT_EQ(starter.commands, std::vector<std::string>{expected});
+    EXPECT_EQ(Dbg.Log(), expected + "\r\n");
+    EXPECT_EQ(dialogs.Calls(), (std::vector<ScriptedDialogs::Call>{{Kind::OpenFile, ImageFilterWithAllFiles},
+                                                                    {Kind::SaveFile, ImageFilter}}))
+        << "no completion message";
+}
+
+TEST_F(WindowsDiskToolsTest, ResizeAddsTheAmountInTheUnitShown)
+{
+    Form1.Settings().SetEmulatorFolder("C:\\Program Files\\QEMU");
+    Browse("BtnBrowseResize", "D:\\vm\\disk.qcow2");
+    auto& amount = Find<QSpinBox>("SpinSize");
+    amount.setValue(12);
+    Click("BtnResize");
+    Click("BtnSize");
+    amount.setValue(5);
+    Click("BtnResize");
+
+    EXPECT_EQ(starter.commands, (std::vector<std::string>{
+                                    R"("C:\Program Files\QEMU\qemu-img" resize "D:\vm\disk.qcow2" +12M)",
+                                    R"("C:\Program Files\QEMU\qemu-img" resize "D:\vm\disk.qcow2" +5G)"}));
+    EXPECT_EQ(dialogs.Calls(), (std::vector<ScriptedDialogs::Call>{
+                                   {Kind::OpenFile, ImageFilter}, {Kind::Message, "Done"}, {Kind::Message, "Done"}}));
+    EXPECT_FALSE(Dbg.isVisible()) << "Debug is not ticked";
+    EXPECT_EQ(Dbg.Log(), "");
+}
+
+TEST_F(DiskToolsTest, ConvertAndResizeOnPosixQuoteThePathsWithSpaces)
+{
+    Form1.Settings().SetEmulatorFolder("/opt/qemu 7/bin");
+    Browse("BtnBrowseBase1", "/home/ann/my vms/old.qcow2");
+    Browse("BtnBrowseBase2", "/home/ann/my vms/new disk.vhd");
+    Click("SpeedButton8");
+    Browse("BtnBrowseResize", "/home/ann/my vms/new disk.vhd");
+    Click("BtnSize");
+    Click("BtnResize");
+
+    EXPECT_EQ(starter.commands,
+              (std::vector<std::string>{
+                  R"("/opt/qemu 7/bin/qemu-img" convert -O vpc "/home/ann/my vms/old.qcow2" "/home/ann/my vms/new disk.vhd")",
+                  R"("/opt/qemu 7/bin/qemu-img" resize "/home/ann/my vms/new disk.vhd" +1G)"}));
+}
+
+TEST_F(DiskToolsTest, DebugTickedEchoesResizeAfterItsDoneMessage)
+{
+    Find<QCheckBox>("ChkDebug").setChecked(true);
+    Browse("BtnBrowseResize", "/vm/disk.qcow2");
+    bool loggedBeforeDone = true;
+    dialogs.WhileShown = [&](const ScriptedDialogs::Call&) { loggedBeforeDone = !Dbg.Log().empty(); };
+    Click("BtnResize");
+
+    EXPECT_FALSE(loggedBeforeDone);
+    EXPECT_EQ(Dbg.Log(), R"("/usr/bin/qemu-img" resize "/vm/disk.qcow2" +1M)"
+                         "\r\n");
+}
+
+TEST_F(DiskToolsTest, MissingImagesAreReportedAndNothingStarts)
+{
+    Click("SpeedButton8");
+    Browse("BtnBrowseBase2", "/vm/out.qcow2");
+    Click("SpeedButton8");
+    Browse("BtnBrowseBase2", "");
+    Browse("BtnBrowseBase1", "/vm/in.qcow2");
+    Click("SpeedButton8");
+    Click("BtnResize");
+    Click("SpeedButton9");
+
+    EXPECT_EQ(dialogs.Messages(), (std::vector<std::string>{"Intput Filename is missing", "Intput Filename is missing",
+                                                            "Output Filename is missing", "Nothing to Resize",
+                                                            "Nothing to Load"}));
+    EXPECT_TRUE(starter.commands.empty());
+    EXPECT_FALSE(Blinking());
+}
+
+TEST_F(DiskToolsTest, CancellingABrowseEmptiesItsField)
+{
+    const struct {
+        const char* button;
+        const char* field;
+    } browses[] = {{"BtnBrowseBase1", "EdtImgInput"},
+                   {"BtnBrowseBase2", "EdtImgOutput"},
+                   {"BtnBrowseResize", "EdtImageToResize"}};
+    for (const auto& browse : browses) {
+        Browse(browse.button, "/vm/disk.qcow2");
+        EXPECT_EQ(Text(browse.field), "/vm/disk.qcow2");
+        Browse(browse.button, "");
+        EXPECT_EQ(Text(browse.field), "") << browse.field;
+    }
+}
+
+TEST_F(DiskToolsTest, UnitToggleSetsTheAmountBackToOne)
+{
+    auto& amount = Find<QSpinBox>("SpinSize");
+    auto& unit = Find<QPushButton>("BtnSize");
+    amount.setValue(40);
+    Click("BtnSize");
+    EXPECT_EQ(unit.text(), "GB");
+    EXPECT_EQ(amount.value(), 1);
+    amount.setValue(7);
+    Click("BtnSize");
+    EXPECT_EQ(unit.text(), "MB");
+    EXPECT_EQ(amount.value(), 1);
+}
+
+TEST_F(DiskToolsTest, AFailedStartIsReportedAndEndsOnlyThatAction)
+{
+    Find<QCheckBox>("ChkDebug").setChecked(true);
+    Form1.Settings().SetEmulatorFolder("/nowhere");
+    Browse("BtnBrowseBase1", "/vm/in.qcow2");
+    Browse("BtnBrowseBase2", "/vm/out.vdi");
+    Browse("BtnBrowseResize", "/vm/in.qcow2");
+    dialogs.Forget();
+    starter.failAll = true;
+    Click("SpeedButton8");
+    Click("BtnResize");
+
+    EXPECT_EQ(dialogs.Calls(),
+              (std::vector<ScriptedDialogs::Call>{
+                  {Kind::Error, R"(Failed to execute "/nowhere/qemu-img" convert -O vdi "/vm/in.qcow2" "/vm/out.vdi" : 2)"},
+                  {Kind::Error, R"(Failed to execute "/nowhere/qemu-img" resize "/vm/in.qcow2" +1M : 2)"}}))
+        << "no \"Done\"";
+    EXPECT_EQ(Dbg.Log(), "");
+
+    starter.failAll = false;
+    Click("SpeedButton8");
+    EXPECT_EQ(starter.commands.size(), 1u);
+}
+
+TEST_F(DiskToolsTest, LoadImageReplacesTheDiskImageAndStartsTheIndicator)
+{
+    Form1.Settings().SetHardDiskImage("/vm/old.qcow2");
+    StopBlinking();
+    Browse("BtnBrowseResize", "/vm/grown.qcow2");
+    Click("SpeedButton9");
+    EXPECT_EQ(Text("EdtImage"), "/vm/grown.qcow2");
+    EXPECT_EQ(Form1.Settings().HardDiskImage(), "/vm/grown.qcow2");
+    EXPECT_TRUE(Blinking());
+}
+
+TEST_F(DiskToolsTest, DriveSlotsFillAndEmptyTheirFieldsAndStartTheIndicatorOnRealChanges)
+{
+    const struct {
+        const char* fill;
+        const char* empty;
+        const char* field;
+        std::string filter;
+    } driveSlots[] = {{"SpeedButton4", "SpeedButton5", "EdtImage", "*.*|*.*"},
+                 {"SpeedButton6", "SpeedButton7", "EdtCdrom", "iso|*.iso"}};
+    for (const auto& slot : driveSlots) {
+        SCOPED_TRACE(slot.field);
+        dialogs.Forget();
+        Browse(slot.fill, "/vm/any name.bin");
+        EXPECT_EQ(dialogs.Calls(), (std::vector<ScriptedDialogs::Call>{{Kind::OpenFile, slot.filter}}));
+        EXPECT_EQ(Text(slot.field), "/vm/any name.bin");
+        EXPECT_TRUE(Blinking());
+
+        StopBlinking();
+        Browse(slot.fill, "");
+        EXPECT_EQ(Text(slot.field), "/vm/any name.bin") << "a cancel keeps the path";
+        EXPECT_FALSE(Blinking());
+
+        Click(slot.empty);
+        EXPECT_EQ(Text(slot.field), "");
+        EXPECT_TRUE(Blinking());
+
+        StopBlinking();
+        Click(slot.empty);
+        EXPECT_FALSE(Blinking()) << "emptying an empty field is no change";
+    }
+    EXPECT_EQ(Form1.Settings().HardDiskImage(), "");
+    EXPECT_EQ(Form1.Settings().CdImage(), "");
+}
+
+TEST_F(DiskToolsTest, BaseFolderBrowseTakesTheFolderAndACancelKeepsIt)
+{
+    Browse("BtnBrowseBase", "/opt/qemu 8");
+    EXPECT_EQ(Text("EdtBase"), "/opt/qemu 8");
+    EXPECT_EQ(Form1.Settings().EmulatorFolder(), "/opt/qemu 8");
+    EXPECT_TRUE(Blinking());
+
+    StopBlinking();
+    Browse("BtnBrowseBase", "");
+    EXPECT_EQ(Text("EdtBase"), "/opt/qemu 8");
+    EXPECT_FALSE(Blinking());
+    EXPECT_EQ(dialogs.Calls(), (std::vector<ScriptedDialogs::Call>(2, {Kind::ChooseFolder, ""})));
+}
+
+TEST_F(DiskToolsTest, ClearEmptiesTheOptionsWithoutStartingTheIndicator)
+{
+    auto& options = Find<QPlainTextEdit>("TxtCustom");
+    options.setPlainText("-no-reboot");
+    Click("Button5");
+    EXPECT_EQ(options.toPlainText(), "");
+    EXPECT_EQ(Form1.Settings().ExtraOptions(), "");
+    EXPECT_FALSE(Blinking());
+}
+
+// Runs the Create Disk dialog from the main window's Create button; `act` works the open dialog.
+class CreateFromMainWindowTest : public DiskToolsTest {
+protected:
+    void CreateButton(const std::function<void(QDialog&)>& act)
+    {
+        bool answered = false;
+        test::AnswerNextModal([&](QWidget& modal) {
+            answered = true;
+            EXPECT_EQ(&modal, &FrmCreateDSK);
+            act(FrmCreateDSK);
+            if (FrmCreateDSK.isVisible())
+                FrmCreateDSK.close();
+        });
+        Click("BtnConvert1");
+        ASSERT_TRUE(answered);
+    }
+    template <typename Control> static Control& In(QDialog& dialog, const char* name)
+    {
+        return *dialog.findChild<Control*>(name);
+    }
+};
+
+TEST_F(CreateFromMainWindowTest, CreateUsesTheWindowsFolderLogsAlwaysAndLoadsTheNewImage)
+{
+    Form1.Settings().SetEmulatorFolder("/opt/my qemu");
+    Form1.Settings().SetHardDiskImage("/vm/old.qcow2");
+    StopBlinking();
+
+    CreateButton([&](QDialog& dialog) {
+        dialogs.Answer("/vm/new disk.img");
+        In<QPushButton>(dialog, "Button3").click();
+        auto& type = In<QComboBox>(dialog, "CboType");
+        type.setCurrentIndex(type.findText("vdi"));
+        In<QCheckBox>(dialog, "ChkUse").setChecked(true);
+        In<QPushButton>(dialog, "CmdCreate").click();
+    });
+
+    const std::string expected = R"("/opt/my qemu/qemu-img" create -f vdi "/vm/new disk.vdi" 250M)";
+    EXPECT_EQ(starter.commands, std::vector<std::string>{expected});
+    EXPECT_EQ(Dbg.Log(), expected + "\r\n") << "logged with Debug unticked";
+    EXPECT_EQ(dialogs.Messages(), std::vector<std::string>{"Done."});
+    EXPECT_EQ(Text("EdtImage"), "/vm/new disk.vdi");
+    EXPECT_EQ(Form1.Settings().HardDiskImage(), "/vm/new disk.vdi");
+    EXPECT_TRUE(Blinking());
+    EXPECT_FALSE(In<QCheckBox>(FrmCreateDSK, "ChkUse").isChecked());
+}
+
+TEST_F(CreateFromMainWindowTest, ClosingWithoutCreatingLoadsNothing)
+{
+    Form1.Settings().SetHardDiskImage("/vm/old.qcow2");
+    StopBlinking();
+
+    CreateButton([&](QDialog& dialog) {
+        dialogs.Answer("/vm/new.img");
+        In<QPushButton>(dialog, "Button3").click();
+        In<QCheckBox>(dialog, "ChkUse").setChecked(true);
+    });  // closed with the close box
+
+    EXPECT_EQ(Text("EdtImage"), "/vm/old.qcow2");
+    EXPECT_FALSE(Blinking());
+    EXPECT_TRUE(starter.commands.empty());
+
+    CreateButton([&](QDialog& dialog) {
+        EXPECT_EQ(In<QLineEdit>(dialog, "EdtDSK").text(), "");
+        In<QPushButton>(dialog, "CmdCreate").click();
+        EXPECT_EQ(dialogs.Messages(), std::vector<std::string>{"Please select Name/Location"});
+        EXPECT_TRUE(dialog.isVisible());
+        In<QPushButton>(dialog, "Button1").click();
+    });
+
+    EXPECT_EQ(Text("EdtImage"), "/vm/old.qcow2");
+    EXPECT_FALSE(In<QCheckBox>(FrmCreateDSK, "ChkUse").isChecked()) << "Cancel unticks Load";
+}
+
+} // namespace
+} // namespace fendrel
