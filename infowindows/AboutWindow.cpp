@@ -36,7 +36,7 @@ TFrmAbout::TFrmAbout(QWidget* parent)
 void TFrmAbout::showEvent(QShowEvent* event)
 {
     const QRect desktop = QGuiApplication::primaryScreen()->availableGeometry();
-    move(desktop.center() - QPoint(width() / 2, height() / 2));
+    move(desktop.x() + (desktop.width() - width()) / 2, desktop.y() + (desktop.height() - height()) / 2);
     QDialog::showEvent(event);
 }
 

@@ -65,8 +65,7 @@ void TDbg::print(const std::string& text)
 void TDbg::PlaceOnPrimaryScreen()
 {
     const QSize screen = QGuiApplication::primaryScreen()->size();
-    move(x(), screen.height() - height() - 80);
-    move(screen.width() / 2 - width(), y());
+    move(screen.width() / 2 - width(), screen.height() - height() - 80);
 }
 
 std::string TDbg::Log() const

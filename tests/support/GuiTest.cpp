@@ -11,10 +11,11 @@ QApplication& Application()
     static int argc = 1;
     static char name[] = "fendrel-gui-test";
     static char* argv[] = {name, nullptr};
-    static QApplication application(argc, argv);
+    // Never destroyed: Qt's own globals may already be gone when static objects are, at exit.
+    static auto* application = new QApplication(argc, argv);
     // Windows come and go within single tests; the test program decides when it ends.
-    application.setQuitOnLastWindowClosed(false);
-    return application;
+    application->setQuitOnLastWindowClosed(false);
+    return *application;
 }
 
 } // namespace fendrel::test

@@ -1,0 +1,72 @@
+#include "ProgramFixture.h"
+
+#include "ModalAnswer.h"
+
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QSignalSpy>
+
+namespace fendrel::test {
+namespace {
+
+class ExitTest : public ProgramTest {
+protected:
+    void SetUp() override
+    {
+        WriteSettingsFiles(config, "0315151\r\n", "/vm/disk.qcow2\r\n", "");
+        Start();
+    }
+
+    const std::string config = "5\r\n6\r\n1\r\n/opt/qemu\r\n\r\n1\r\nEOF\r\n";
+};
+
+TEST_F(ExitTest, ExitWritesTheProgramSettingsOnlyAndEndsTheProgram)
+{
+    QSignalSpy closed(&Form1(), &TForm1::Closed);
+    Form1().move(40, 30);
+    Find<QComboBox>("CboCPU").setEditText("486");
+    Click("Button1");
+
+    EXPECT_EQ(folder.Read("config.ini").substr(0, 8), "30\r\n40\r\n");
+    EXPECT_EQ(folder.Read("machine0.ini"), "0315151\r\n"); // the changed CPU is not saved
+    EXPECT_EQ(closed.count(), 1);
+    EXPECT_FALSE(Form1().isVisible());
+}
+
+TEST_F(ExitTest, TheCloseBoxEndsTheProgramWritingNothing)
+{
+    QSignalSpy closed(&Form1(), &TForm1::Closed);
+    Form1().move(40, 30);
+    Form1().close();
+
+    EXPECT_EQ(folder.Read("config.ini"), config);
+    EXPECT_EQ(closed.count(), 1);
+    EXPECT_FALSE(Form1().isVisible());
+}
+
+TEST_F(ExitTest, SaveConfigWritesProfilePathsAndProgramSettings)
+{
+    Find<QComboBox>("CboCPU").setEditText("Haswell");
+    Click("SpeedButton3");
+    EXPECT_EQ(folder.Read("machine0.ini"), "0315181\r\n");
+    EXPECT_EQ(folder.Read("config.ini").substr(0, 9), "5\r\n6\r\n1\r\n");
+    EXPECT_TRUE(Form1().isVisible());
+}
+
+TEST_F(ExitTest, AboutWaitsForItsOkAndLeavesTheMainWindowAsItWas)
+{
+    const QPoint place = Form1().pos();
+    bool aboutWasShown = false;
+    AnswerNextModal([&](QWidget& modal) {
+        aboutWasShown = &modal == &program->FrmAbout;
+        modal.findChild<QAbstractButton*>("SpeedButton1")->click();
+    });
+    Click("SpeedButton1");
+    EXPECT_TRUE(aboutWasShown);
+    EXPECT_FALSE(program->FrmAbout.isVisible());
+    EXPECT_EQ(Form1().pos(), place);
+    EXPECT_FALSE(Blinking());
+}
+
+} // namespace
+} // namespace fendrel::test

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "GuiTest.h"
+#include "Program.h"
+#include "ScriptedDialogs.h"
+
+#include <QWidget>
+
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace fendrel::test {
+
+// The whole program as it starts, with dialogs answered by script and a process starter the test
+// controls. Settings files written before Start() are what the program finds.
+class ProgramTest : public GuiTest {
+protected:
+    TForm1& Start();
+
+    TForm1& Form1() { return program->Form1; }
+    MachineSettings& Settings() { return Form1().Settings(); }
+
+    template <typename Control = QWidget> Control& Find(const char* name)
+    {
+        auto* control = Form1().findChild<Control*>(name);
+        if (!control)
+            throw std::runtime_error(std::string("no control named ") + name);
+        return *control;
+    }
+
+    void Click(const char* name);
+    bool ArrowShown();
+    bool Blinking();
+
+    // Writes the four settings files as a previous run's Save Config and Exit would have.
+    void WriteSettingsFiles(const std::string& config, const std::string& machine, const std::string& hdd,
+                            const std::string& cdrom);
+
+    ScriptedDialogs dialogs;
+    std::vector<std::string> started;     // the command lines handed to the starter
+    std::string failStartWith;            // when set, the starter fails with this text
+    std::unique_ptr<Program> program;
+};
+
+} // namespace fendrel::test
