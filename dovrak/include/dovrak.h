@@ -82,7 +82,10 @@ extern "C" {
  *
  * Line files are replaced as one step (a temporary file in the same folder, flushed, renamed
  * over the old one): a reader, or a crash at any moment, sees the old file or the whole new one.
- * The writers' status text is "0".
+ * The writers (OpenConfigPut, MachineSave, SaveM) answer "0" when every file was written, and
+ * otherwise the system's error number (errno; GetLastError on Windows) of the first file that
+ * could not be written, in decimal; that file keeps its old content, and SaveM still writes the
+ * files after it.
  */
 /* Number bases */
 DOVRAK_API DovrakResult DOVRAK_CALL Hex2Dec(const char* hexText);

@@ -82,8 +82,8 @@ int SyncData(int fd) {
 
 } // namespace
 
-bool ReplaceWholeFile(const char* path, std::string_view bytes, bool durableName) {
-    if (!path || !*path) return false;
+int ReplaceWholeFile(const char* path, std::string_view bytes, bool durableName) {
+    if (!path || !*path) return ENOENT;
     std::string target = path;
 
     // Writing through a symbolic link changes the file it points at, as writing in place would.
@@ -96,7 +96,7 @@ bool ReplaceWholeFile(const char* path, std::string_view bytes, bool durableName
         }
         exists = ::stat(target.c_str(), &old) == 0;
     }
-    if (exists && S_ISDIR(old.st_mode)) return false;
+    if (exists && S_ISDIR(old.st_mode)) return EISDIR;
 
     std::string::size_type slash = target.rfind('/');
     std::string folder = slash == std::string::npos ? std::string() : target.substr(0, slash + 1);
@@ -110,19 +110,19 @@ bool ReplaceWholeFile(const char* path, std::string_view bytes, bool durableName
         temp = folder + name;
         do fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
         while (fd < 0 && errno == EINTR);
-        if (fd < 0 && errno != EEXIST) return false;
+        if (fd < 0 && errno != EEXIST) return errno;
     }
-    if (fd < 0) return false;
+    if (fd < 0) return EEXIST;
 
-    bool ok = true;
+    int error = 0;
     // A replaced file keeps its permission bits; a new one gets 0666 less the umask.
     if (exists && S_ISREG(old.st_mode)) (void)::fchmod(fd, old.st_mode & 07777);
-    ok = ok && WriteAll(fd, bytes.data(), bytes.size()) && SyncData(fd) == 0;
-    ok = (::close(fd) == 0) && ok;
-    ok = ok && ::rename(temp.c_str(), target.c_str()) == 0;
-    if (!ok) {
+    if (!WriteAll(fd, bytes.data(), bytes.size()) || SyncData(fd) != 0) error = errno;
+    if (::close(fd) != 0 && error == 0) error = errno;
+    if (error == 0 && ::rename(temp.c_str(), target.c_str()) != 0) error = errno;
+    if (error != 0) {
         ::unlink(temp.c_str());
-        return false;
+        return error;
     }
     if (durableName) {
         int dir = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
@@ -131,7 +131,7 @@ bool ReplaceWholeFile(const char* path, std::string_view bytes, bool durableName
             ::close(dir);
         }
     }
-    return true;
+    return 0;
 }
 
 } // namespace dovrak::os

@@ -165,7 +165,7 @@ bool RegistrySet(RootKey root, const char* subKey, const char* valueName, std::u
     bytes.reserve(std::size_t{4} + size);
     for (int i = 0; i < 4; ++i) bytes += static_cast<char>((type >> (8 * i)) & 0xFF);
     bytes.append(reinterpret_cast<const char*>(data), size);
-    return ReplaceWholeFile(ValueFile(key, valueName).c_str(), bytes, true);
+    return ReplaceWholeFile(ValueFile(key, valueName).c_str(), bytes, true) == 0;
 }
 
 } // namespace dovrak::os

@@ -1,11 +1,14 @@
 // The line-file store's exports.
+#include <string>
+
 #include "Frame.h"
 #include "LineFile.h"
 
 namespace {
 
-// The status text of the three writers.
-constexpr std::string_view kWritten = "0";
+// The writers' status text: "0" when every file was written, otherwise the system's error number
+// (errno, GetLastError) of the first file that could not be written, in decimal.
+DovrakResult Status(int error) { return dovrak::ExactResult(std::to_string(error)); }
 
 } // namespace
 
@@ -21,8 +24,7 @@ DOVRAK_EXPORT(DovrakResult, OpenConfigPut,
               (const char* path, const char* v1, const char* v2, const char* v3, const char* v4,
                const char* v5, const char* v6)) {
     return dovrak::GuardExact([&] {
-        dovrak::WriteLineFile(path, {Arg(v1), Arg(v2), Arg(v3), Arg(v4), Arg(v5), Arg(v6)});
-        return dovrak::ExactResult(kWritten);
+        return Status(dovrak::WriteLineFile(path, {Arg(v1), Arg(v2), Arg(v3), Arg(v4), Arg(v5), Arg(v6)}));
     });
 }
 
@@ -30,18 +32,20 @@ DOVRAK_EXPORT(DovrakResult, MachineSave,
               (const char* path, const char* v1, const char* v2, const char* v3, const char* v4,
                int32_t, int32_t, int32_t)) {
     return dovrak::GuardExact([&] {
-        dovrak::WriteLineFile(path, {Arg(v1), Arg(v2), Arg(v3), Arg(v4)});
-        return dovrak::ExactResult(kWritten);
+        return Status(dovrak::WriteLineFile(path, {Arg(v1), Arg(v2), Arg(v3), Arg(v4)}));
     });
 }
 
 DOVRAK_EXPORT(DovrakResult, SaveM,
               (const char* path, const char* code, const char* hdd, const char* cdrom, const char*)) {
     return dovrak::GuardExact([&] {
-        // Each file is replaced as one step, so the profile is never left half written or gone.
-        dovrak::WriteLineFile(path, {Arg(code)});
-        dovrak::WriteLineFile("HDD.ini", {Arg(hdd)});
-        dovrak::WriteLineFile("CDROM.ini", {Arg(cdrom)});
-        return dovrak::ExactResult(kWritten);
+        // Each file is replaced as one step, so the profile is never left half written or gone; a
+        // file that cannot be written does not stop the next one.
+        int errors[3] = {dovrak::WriteLineFile(path, {Arg(code)}),
+                         dovrak::WriteLineFile("HDD.ini", {Arg(hdd)}),
+                         dovrak::WriteLineFile("CDROM.ini", {Arg(cdrom)})};
+        for (int error : errors)
+            if (error != 0) return Status(error);
+        return Status(0);
     });
 }

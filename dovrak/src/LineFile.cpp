@@ -80,8 +80,7 @@ std::string ReadLine(const char* path, std::int32_t lineNumber) {
     return finder.Finish();
 }
 
-bool WriteLineFile(const char* path, std::initializer_list<std::string_view> values) {
-    if (!path || !*path) return false;
+int WriteLineFile(const char* path, std::initializer_list<std::string_view> values) {
     return os::ReplaceWholeFile(path, LineFileContent(values));
 }
 

@@ -48,8 +48,9 @@ std::string LineFileContent(std::initializer_list<std::string_view> values);
 // no lines.
 std::string ReadLine(const char* path, std::int32_t lineNumber);
 
-// Writes a line file as one replacing step; false when it could not be written.
-bool WriteLineFile(const char* path, std::initializer_list<std::string_view> values);
+// Writes a line file as one replacing step: 0, or the system's error number when it could not be
+// written (the old file then stays as it was).
+int WriteLineFile(const char* path, std::initializer_list<std::string_view> values);
 
 } // namespace dovrak
 

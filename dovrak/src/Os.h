@@ -35,10 +35,10 @@ private:
 
 // Replaces the file at `path` with `bytes` as one step: the new content goes to a temporary file
 // in the same folder, is flushed, and is then renamed over `path`. A reader, or a crash at any
-// moment, sees either the old file or the whole new one. On failure the old file is left as it
-// was and false is returned. With `durableName` the folder is flushed too, so the new name itself
-// survives a power cut.
-bool ReplaceWholeFile(const char* path, std::string_view bytes, bool durableName = false);
+// moment, sees either the old file or the whole new one. Returns 0, or on failure the system's
+// error number (errno, GetLastError), the old file left as it was. With `durableName` the folder
+// is flushed too, so the new name itself survives a power cut.
+int ReplaceWholeFile(const char* path, std::string_view bytes, bool durableName = false);
 
 // ---- Command interpreter ----------------------------------------------------------------------
 // Runs one command line through the system's command interpreter and waits for it to end.

@@ -57,12 +57,13 @@ std::uint64_t RandomNumber() {
 
 } // namespace
 
-bool ReplaceWholeFile(const char* path, std::string_view bytes, bool durableName) {
+int ReplaceWholeFile(const char* path, std::string_view bytes, bool durableName) {
     (void)durableName; // MOVEFILE_WRITE_THROUGH below makes the rename itself durable
-    if (!path || !*path) return false;
+    if (!path || !*path) return ERROR_PATH_NOT_FOUND;
     std::string target = path;
     DWORD attributes = GetFileAttributesA(path);
-    if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY)) return false;
+    if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY))
+        return ERROR_ACCESS_DENIED;
 
     std::string::size_type sep = target.find_last_of("\\/:");
     std::string folder = sep == std::string::npos ? std::string() : target.substr(0, sep + 1);
@@ -76,11 +77,13 @@ bool ReplaceWholeFile(const char* path, std::string_view bytes, bool durableName
         temp = folder + name;
         h = CreateFileA(temp.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
                         FILE_ATTRIBUTE_NORMAL, nullptr);
-        if (h == INVALID_HANDLE_VALUE && GetLastError() != ERROR_FILE_EXISTS) return false;
+        if (h == INVALID_HANDLE_VALUE && GetLastError() != ERROR_FILE_EXISTS)
+            return static_cast<int>(GetLastError());
     }
-    if (h == INVALID_HANDLE_VALUE) return false;
+    if (h == INVALID_HANDLE_VALUE) return ERROR_FILE_EXISTS;
 
     bool ok = true;
+    DWORD error = 0;
     const char* data = bytes.data();
     std::size_t left = bytes.size();
     while (ok && left > 0) {
@@ -91,16 +94,21 @@ bool ReplaceWholeFile(const char* path, std::string_view bytes, bool durableName
         left -= put;
     }
     ok = ok && FlushFileBuffers(h);
-    ok = CloseHandle(h) && ok;
+    if (!ok) error = GetLastError();
+    if (!CloseHandle(h) && ok) {
+        ok = false;
+        error = GetLastError();
+    }
     // A reader that did not share deletion holds the old file for a moment: try again briefly.
     for (int attempt = 0; ok && attempt < 20; ++attempt) {
         if (MoveFileExA(temp.c_str(), target.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
-            return true;
-        if (GetLastError() != ERROR_ACCESS_DENIED && GetLastError() != ERROR_SHARING_VIOLATION) break;
+            return 0;
+        error = GetLastError();
+        if (error != ERROR_ACCESS_DENIED && error != ERROR_SHARING_VIOLATION) break;
         Sleep(5);
     }
     DeleteFileA(temp.c_str());
-    return false;
+    return error ? static_cast<int>(error) : ERROR_WRITE_FAULT;
 }
 
 } // namespace dovrak::os

@@ -1,6 +1,9 @@
 // The line-file store through the library's exports: OpenConfigGet, OpenConfigPut, MachineSave,
 // SaveM.
 #include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
 
 #include <algorithm>
 #include <atomic>
@@ -185,15 +188,28 @@ TEST_F(LineFile, PutWritesThroughASymbolicLink) {
     EXPECT_EQ(ReadBytes("real/config.ini"), "1\r\n2\r\n3\r\n4\r\n5\r\n6\r\n");
 }
 
-TEST_F(LineFile, APathThatCannotBeWrittenIsLeftAlone) {
+TEST_F(LineFile, AFileThatCannotBeWrittenIsLeftAloneAndReportedByItsErrorNumber) {
     std::filesystem::create_directory("folder.ini");
     Result r = Take(OpenConfigPut("folder.ini", "1", "2", "3", "4", "5", "6"));
-    EXPECT_EQ(r.text, "0");
+    EXPECT_EQ(r.text, std::to_string(EISDIR));
     EXPECT_TRUE(std::filesystem::is_directory("folder.ini"));
     r = Take(OpenConfigPut("no/such/folder/config.ini", "1", "2", "3", "4", "5", "6"));
-    EXPECT_EQ(r.text, "0");
+    EXPECT_EQ(r.text, std::to_string(ENOENT));
     r = Take(OpenConfigPut(nullptr, "1", "2", "3", "4", "5", "6"));
-    EXPECT_EQ(r.text, "0");
+    EXPECT_EQ(r.text, std::to_string(ENOENT));
+    r = Take(MachineSave("", "1", "2", "3", "4", 0, 0, 0));
+    EXPECT_EQ(r.text, std::to_string(ENOENT));
+}
+
+TEST_F(LineFile, AFileInAFolderWithoutWriteAccessKeepsItsOldContent) {
+    if (::geteuid() == 0) GTEST_SKIP() << "root may write anywhere";
+    std::filesystem::create_directory("locked");
+    WriteBytes("locked/config.ini", "old\r\n");
+    ASSERT_EQ(::chmod("locked", 0555), 0);
+    Result r = Take(OpenConfigPut("locked/config.ini", "1", "2", "3", "4", "5", "6"));
+    EXPECT_EQ(r.text, std::to_string(EACCES));
+    EXPECT_EQ(ReadBytes("locked/config.ini"), "old\r\n");
+    ::chmod("locked", 0755);
 }
 
 TEST_F(LineFile, MachineSaveWritesFourLinesAndIgnoresItsLastArguments) {
@@ -222,8 +238,17 @@ TEST_F(LineFile, SaveMWritesTheImageFilesInTheWorkingFolderWhateverThePath) {
 }
 
 TEST_F(LineFile, SaveMGoesOnWhenTheProfileCannotBeWritten) {
-    Take(SaveM("no/such/folder/machine0.ini", "1", "h.img", "c.iso", "END"));
+    Result r = Take(SaveM("no/such/folder/machine0.ini", "1", "h.img", "c.iso", "END"));
+    EXPECT_EQ(r.text, std::to_string(ENOENT));
     EXPECT_EQ(ReadBytes("HDD.ini"), "h.img\r\n");
+    EXPECT_EQ(ReadBytes("CDROM.ini"), "c.iso\r\n");
+}
+
+TEST_F(LineFile, SaveMReportsTheFirstFileThatCouldNotBeWrittenAndWritesTheOthers) {
+    std::filesystem::create_directory("HDD.ini");
+    Result r = Take(SaveM("machine0.ini", "42", "h.img", "c.iso", "END"));
+    EXPECT_EQ(r.text, std::to_string(EISDIR));
+    EXPECT_EQ(ReadBytes("machine0.ini"), "42\r\n");
     EXPECT_EQ(ReadBytes("CDROM.ini"), "c.iso\r\n");
 }
 
