@@ -109,8 +109,10 @@ public:
             ADD_FAILURE() << error.what();
         }
         // Gone from /proc means ended and reaped: no zombie is left behind.
-        EXPECT_FALSE(pid_.isEmpty());
-        EXPECT_TRUE(testing::WaitUntil([&] { return !QFile::exists("/proc/" + pid_); })) << pid_.toStdString();
+        EXPECT_FALSE(pid_.isEmpty()) << "no pid file";
+        if (!pid_.isEmpty()) {
+            EXPECT_TRUE(testing::WaitUntil([&] { return !QFile::exists("/proc/" + pid_); })) << pid_.toStdString();
+        }
     }
     RunningEmulator(const RunningEmulator&) = delete;
     RunningEmulator& operator=(const RunningEmulator&) = delete;
