@@ -5,6 +5,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <spawn.h>
@@ -60,6 +61,9 @@ void AwaitNoChildren()
         std::this_thread::yield();
 }
 
+// The least disturbed repetition: other work on the machine only ever adds to a start's time.
+double Fastest(const std::vector<double>& times) { return *std::min_element(times.begin(), times.end()); }
+
 void BuildCommandLinePerCall(benchmark::State& state)
 {
     const MachineSettings settings = DocumentedMachine(HostConventions::Windows());
@@ -83,7 +87,7 @@ void LaunchMachineToStartedChild(benchmark::State& state)
         state.ResumeTiming();
     }
 }
-BENCHMARK(LaunchMachineToStartedChild)->UseRealTime();
+BENCHMARK(LaunchMachineToStartedChild)->UseRealTime()->ComputeStatistics("min", Fastest);
 
 // The floor: the same program and arguments, split beforehand, started by a bare posix_spawn.
 void BarePosixSpawnFloor(benchmark::State& state)
@@ -107,7 +111,7 @@ void BarePosixSpawnFloor(benchmark::State& state)
         state.ResumeTiming();
     }
 }
-BENCHMARK(BarePosixSpawnFloor)->UseRealTime();
+BENCHMARK(BarePosixSpawnFloor)->UseRealTime()->ComputeStatistics("min", Fastest);
 
 } // namespace
 } // namespace fendrel
