@@ -18,7 +18,8 @@ extern char** environ;
 namespace fendrel {
 namespace {
 
-MachineSettings DocumentedMachine(const HostConventions& host)
+// A machine that uses every piece of the command line, line breaks included.
+MachineSettings EveryPieceMachine(const HostConventions& host)
 {
     MachineSettings settings(host);
     settings.Type(Field::CpuModel, "pentium3");
@@ -27,6 +28,7 @@ MachineSettings DocumentedMachine(const HostConventions& host)
     settings.Type(Field::VideoMemory, "64");
     settings.Type(Field::SoundCard, "all");
     settings.SetUsbMouse(true);
+    settings.SetFullScreen(true);
     settings.SetHardDiskImage("C:\\vm\\disk one.qcow2\r\n");
     settings.SetCdImage("E:\\install.iso\r\n");
     settings.SetExtraOptions("-rtc base=localtime\r\n-no-reboot");
@@ -66,7 +68,7 @@ double Fastest(const std::vector<double>& times) { return *std::min_element(time
 
 void BuildCommandLinePerCall(benchmark::State& state)
 {
-    const MachineSettings settings = DocumentedMachine(HostConventions::Windows());
+    const MachineSettings settings = EveryPieceMachine(HostConventions::Windows());
     for (auto _ : state)
         benchmark::DoNotOptimize(BuildCommandLine(settings, HostConventions::Windows()));
 }
@@ -75,7 +77,7 @@ BENCHMARK(BuildCommandLinePerCall);
 void LaunchMachineToStartedChild(benchmark::State& state)
 {
     const FakeEmulatorFolder folder;
-    MachineSettings settings = DocumentedMachine(HostConventions::Posix());
+    MachineSettings settings = EveryPieceMachine(HostConventions::Posix());
     settings.SetEmulatorFolder(folder.Path());
     LaunchHooks hooks;
     hooks.Refuse = [](const std::string&) {};
@@ -93,7 +95,7 @@ BENCHMARK(LaunchMachineToStartedChild)->UseRealTime()->ComputeStatistics("min", 
 void BarePosixSpawnFloor(benchmark::State& state)
 {
     const FakeEmulatorFolder folder;
-    MachineSettings settings = DocumentedMachine(HostConventions::Posix());
+    MachineSettings settings = EveryPieceMachine(HostConventions::Posix());
     settings.SetEmulatorFolder(folder.Path());
     std::vector<std::string> arguments =
         platform::SplitCommandLine(BuildCommandLine(settings, HostConventions::Posix()));

@@ -9,7 +9,7 @@
 namespace fendrel {
 namespace {
 
-// The first documented machine: athlon, 16 MB, Bochs, adlib, hard disk "*.qcow2", no CD, boot from disk.
+// Reference machine one: athlon, 16 MB, Bochs, adlib, hard disk "*.qcow2", no CD, boot from disk.
 MachineSettings AthlonMachine(const HostConventions& host = HostConventions::Windows())
 {
     MachineSettings settings(host);
@@ -21,7 +21,7 @@ MachineSettings AthlonMachine(const HostConventions& host = HostConventions::Win
     return settings;
 }
 
-// The second documented machine: pentium3, 512 MB, VGA with 64 MB, no sound, USB mouse, full screen,
+// Reference machine two: pentium3, 512 MB, VGA with 64 MB, no sound, USB mouse, full screen,
 // boot from the CD.
 MachineSettings Pentium3Machine()
 {
@@ -38,7 +38,7 @@ MachineSettings Pentium3Machine()
     return settings;
 }
 
-TEST(BuildLaunchOptions, DocumentedExamples)
+TEST(BuildLaunchOptions, ReferenceMachines)
 {
     EXPECT_EQ(BuildLaunchOptions(AthlonMachine()),
               R"( -cpu athlon -m 16 -smp 2 -device bochs-display -device adlib  -net nic,model=pcnet -net user  -hda "*.qcow2" -cdrom "")");
@@ -81,7 +81,7 @@ struct LineCase {
 
 // Whole command lines, byte for byte, for the machine above with one thing changed.
 const std::vector<LineCase> LineCases{
-    {"first example", [](MachineSettings&) {},
+    {"reference machine one", [](MachineSettings&) {},
      R"("C:\Program Files\QEMU\qemu-system-x86_64.exe" -cpu athlon -m 16 -smp 2 -device bochs-display -device adlib  -net nic,model=pcnet -net user  -hda "*.qcow2" -cdrom "")"},
     {"32-bit emulator", [](MachineSettings& s) { s.SetUse64Bit(false); },
      R"("C:\Program Files\QEMU\qemu-system-i386.exe" -cpu athlon -m 16 -smp 2 -device bochs-display -device adlib  -net nic,model=pcnet -net user  -hda "*.qcow2" -cdrom "")"},

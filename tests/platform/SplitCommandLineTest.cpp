@@ -31,7 +31,7 @@ TEST(SplitCommandLine, BlanksSeparateAndDoubleQuotesGroup)
         EXPECT_EQ(SplitCommandLine(line), arguments) << line;
 }
 
-// The documented command lines, with their double blanks and empty CD path.
+// A whole launch line, with its double blanks and empty CD path.
 TEST(SplitCommandLine, LaunchLine)
 {
     EXPECT_EQ(SplitCommandLine(R"("/usr/bin/qemu-system-x86_64" -cpu athlon -m 16 -smp 2 -device bochs-display -device adlib  -net nic,model=pcnet -net user  -hda "my disk.qcow2" -cdrom "")"),
