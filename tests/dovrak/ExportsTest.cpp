@@ -1,7 +1,6 @@
 // The export frame: the exported names, result strings and who frees them, TestDLL, WhoAmI,
 // apppath.
 #include <stdio.h>
-#include <sys/wait.h>
 
 #include <algorithm>
 #include <cstring>
@@ -15,6 +14,7 @@ using namespace dovrak_test;
 
 namespace {
 
+#ifndef _WIN32
 const std::set<std::string> kExports = {
     "Hex2Dec", "MachineSave", "OpenConfigGet", "OpenConfigPut", "PlayWav", "QConvert",
     "QCreate", "ReadReg", "RunApp", "SaveM", "TestDLL", "WhoAmI", "WriteRegistry", "apppath",
@@ -31,8 +31,11 @@ std::string Capture(const std::string& command) {
     return out;
 }
 
+#endif
+
 } // namespace
 
+#ifndef _WIN32
 TEST(Exports, TheLibraryExportsExactlyTheEighteenNames) {
     std::string table = Capture("nm -D --defined-only '" DOVRAK_LIBRARY "'");
     ASSERT_FALSE(table.empty());
@@ -55,6 +58,8 @@ TEST(Exports, TheLibraryExportsExactlyTheEighteenNames) {
 TEST(Exports, TheLibraryIsNamedLibDovrak) {
     EXPECT_EQ(std::filesystem::path(DOVRAK_LIBRARY).filename(), "libDovrak.so");
 }
+
+#endif
 
 TEST(Exports, TestDllPutsTheDigitInTheMiddle) {
     Result r = Take(TestDLL(0));
@@ -80,11 +85,11 @@ TEST(Exports, ResultsCarryTheirCountInFrontAndAZeroBehind) {
     uint32_t count;
     std::memcpy(&count, r - 4, 4);
     EXPECT_EQ(count, 41u);
-    EXPECT_EQ(SysStringByteLen(r), 41u);
+    EXPECT_EQ(ByteCount(r), 41u);
     EXPECT_EQ(r[41], '\0');
-    SysFreeString(r);
-    SysFreeString(nullptr);
-    EXPECT_EQ(SysStringByteLen(nullptr), 0u);
+    Free(r);
+    Free(nullptr);
+    EXPECT_EQ(ByteCount(nullptr), 0u);
 }
 
 TEST(Exports, WhoAmIGivesTheSameBannerForEveryArgument) {
@@ -98,6 +103,7 @@ TEST(Exports, WhoAmIGivesTheSameBannerForEveryArgument) {
     EXPECT_EQ(Take(WhoAmI(INT32_MAX)).bytes, a.bytes);
 }
 
+#ifndef _WIN32
 TEST(Exports, AppPathIsTheFolderOfTheRunningProgram) {
     Result r = Take(apppath());
     EXPECT_EQ(r.count, 128u);
@@ -116,3 +122,4 @@ TEST(Exports, AppPathOfAProgramInALongFolderIsCutTo128Bytes) {
     std::filesystem::remove_all(base);
     EXPECT_EQ(out, deep.string().substr(0, 128) + "|128");
 }
+#endif

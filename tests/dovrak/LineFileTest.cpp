@@ -1,7 +1,11 @@
 // The line-file store through the library's exports: OpenConfigGet, OpenConfigPut, MachineSave,
 // SaveM.
-#include <sys/stat.h>
-#include <unistd.h>
+#ifdef _WIN32
+#  include <windows.h>
+#else
+#  include <sys/stat.h>
+#  include <unistd.h>
+#endif
 
 #include <cerrno>
 
@@ -37,6 +41,15 @@ void Put6(const char* path, const char* a, const char* b, const char* c, const c
 }
 
 const char* const kFolder = "C:\\Program Files\\QEMU";
+
+// The error numbers the writers answer with: errno here, GetLastError on Windows.
+#ifdef _WIN32
+const std::string kIsAFolder = std::to_string(ERROR_ACCESS_DENIED);
+const std::string kNoSuchFolder = std::to_string(ERROR_PATH_NOT_FOUND);
+#else
+const std::string kIsAFolder = kIsAFolder;
+const std::string kNoSuchFolder = kNoSuchFolder;
+#endif
 
 } // namespace
 
@@ -170,6 +183,7 @@ TEST_F(LineFile, WritingLeavesNoTemporaryFileBehind) {
     EXPECT_EQ(names, (std::vector<std::string>{"CDROM.ini", "HDD.ini", "config.ini", "machine0.ini"}));
 }
 
+#ifndef _WIN32
 TEST_F(LineFile, PutKeepsTheFilesPermissions) {
     Put6("config.ini", "1", "2", "3", "4", "5", "6");
     ASSERT_EQ(::chmod("config.ini", 0640), 0);
@@ -178,7 +192,9 @@ TEST_F(LineFile, PutKeepsTheFilesPermissions) {
     ASSERT_EQ(::stat("config.ini", &st), 0);
     EXPECT_EQ(st.st_mode & 07777, 0640u);
 }
+#endif
 
+#ifndef _WIN32
 TEST_F(LineFile, PutWritesThroughASymbolicLink) {
     std::filesystem::create_directory("real");
     WriteBytes("real/config.ini", "old\r\n");
@@ -187,20 +203,22 @@ TEST_F(LineFile, PutWritesThroughASymbolicLink) {
     EXPECT_TRUE(std::filesystem::is_symlink("link.ini"));
     EXPECT_EQ(ReadBytes("real/config.ini"), "1\r\n2\r\n3\r\n4\r\n5\r\n6\r\n");
 }
+#endif
 
 TEST_F(LineFile, AFileThatCannotBeWrittenIsLeftAloneAndReportedByItsErrorNumber) {
     std::filesystem::create_directory("folder.ini");
     Result r = Take(OpenConfigPut("folder.ini", "1", "2", "3", "4", "5", "6"));
-    EXPECT_EQ(r.text, std::to_string(EISDIR));
+    EXPECT_EQ(r.text, kIsAFolder);
     EXPECT_TRUE(std::filesystem::is_directory("folder.ini"));
     r = Take(OpenConfigPut("no/such/folder/config.ini", "1", "2", "3", "4", "5", "6"));
-    EXPECT_EQ(r.text, std::to_string(ENOENT));
+    EXPECT_EQ(r.text, kNoSuchFolder);
     r = Take(OpenConfigPut(nullptr, "1", "2", "3", "4", "5", "6"));
-    EXPECT_EQ(r.text, std::to_string(ENOENT));
+    EXPECT_EQ(r.text, kNoSuchFolder);
     r = Take(MachineSave("", "1", "2", "3", "4", 0, 0, 0));
-    EXPECT_EQ(r.text, std::to_string(ENOENT));
+    EXPECT_EQ(r.text, kNoSuchFolder);
 }
 
+#ifndef _WIN32
 TEST_F(LineFile, AFileInAFolderWithoutWriteAccessKeepsItsOldContent) {
     if (::geteuid() == 0) GTEST_SKIP() << "root may write anywhere";
     std::filesystem::create_directory("locked");
@@ -211,6 +229,7 @@ TEST_F(LineFile, AFileInAFolderWithoutWriteAccessKeepsItsOldContent) {
     EXPECT_EQ(ReadBytes("locked/config.ini"), "old\r\n");
     ::chmod("locked", 0755);
 }
+#endif
 
 TEST_F(LineFile, MachineSaveWritesFourLinesAndIgnoresItsLastArguments) {
     Result r = Take(MachineSave("m.ini", "a", "b", "", "d", 0, 0, 0));
@@ -239,7 +258,7 @@ TEST_F(LineFile, SaveMWritesTheImageFilesInTheWorkingFolderWhateverThePath) {
 
 TEST_F(LineFile, SaveMGoesOnWhenTheProfileCannotBeWritten) {
     Result r = Take(SaveM("no/such/folder/machine0.ini", "1", "h.img", "c.iso", "END"));
-    EXPECT_EQ(r.text, std::to_string(ENOENT));
+    EXPECT_EQ(r.text, kNoSuchFolder);
     EXPECT_EQ(ReadBytes("HDD.ini"), "h.img\r\n");
     EXPECT_EQ(ReadBytes("CDROM.ini"), "c.iso\r\n");
 }
@@ -247,7 +266,7 @@ TEST_F(LineFile, SaveMGoesOnWhenTheProfileCannotBeWritten) {
 TEST_F(LineFile, SaveMReportsTheFirstFileThatCouldNotBeWrittenAndWritesTheOthers) {
     std::filesystem::create_directory("HDD.ini");
     Result r = Take(SaveM("machine0.ini", "42", "h.img", "c.iso", "END"));
-    EXPECT_EQ(r.text, std::to_string(EISDIR));
+    EXPECT_EQ(r.text, kIsAFolder);
     EXPECT_EQ(ReadBytes("machine0.ini"), "42\r\n");
     EXPECT_EQ(ReadBytes("CDROM.ini"), "c.iso\r\n");
 }
@@ -269,10 +288,10 @@ TEST_F(LineFile, SeveralThreadsReadAndWriteAtOnce) {
             std::string mark = std::string(1, static_cast<char>('A' + t % 2));
             for (int i = 0; i < 200; ++i) {
                 std::string v = std::to_string(t * 1000 + i);
-                SysFreeString(OpenConfigPut(own.c_str(), v.c_str(), "x", "y", "z", "w", v.c_str()));
+                Free(OpenConfigPut(own.c_str(), v.c_str(), "x", "y", "z", "w", v.c_str()));
                 Result line = Take(OpenConfigGet(own.c_str(), 6));
                 if (line.text != v + "\r\n") ++torn;
-                SysFreeString(OpenConfigPut("shared.ini", mark.c_str(), mark.c_str(), mark.c_str(),
+                Free(OpenConfigPut("shared.ini", mark.c_str(), mark.c_str(), mark.c_str(),
                                             mark.c_str(), mark.c_str(), mark.c_str()));
                 Result l1 = Take(OpenConfigGet("shared.ini", 1));
                 Result l6 = Take(OpenConfigGet("shared.ini", 6));

@@ -1,16 +1,34 @@
 #include "TestSupport.h"
 
-#include <limits.h>
-#include <stdlib.h>
-#include <sys/stat.h>
-#include <unistd.h>
+#ifdef _WIN32
+#  include <windows.h>
+#  include <oleauto.h>
+#endif
 
+#include <chrono>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <random>
 
 namespace dovrak_test {
+
+std::uint32_t ByteCount(DovrakResult result) {
+#ifdef _WIN32
+    return SysStringByteLen(reinterpret_cast<BSTR>(result));
+#else
+    return SysStringByteLen(result);
+#endif
+}
+
+void Free(DovrakResult result) {
+#ifdef _WIN32
+    SysFreeString(reinterpret_cast<BSTR>(result));
+#else
+    SysFreeString(result);
+#endif
+}
 
 Result Take(DovrakResult result) {
     Result r;
@@ -18,11 +36,11 @@ Result Take(DovrakResult result) {
         r.null = true;
         return r;
     }
-    r.count = SysStringByteLen(result);
+    r.count = ByteCount(result);
     r.bytes.assign(result, r.count);
     r.text = result;
     r.zeroAfter = result[r.count] == '\0';
-    SysFreeString(result);
+    Free(result);
     return r;
 }
 
@@ -37,24 +55,28 @@ void WriteBytes(const std::string& path, const std::string& bytes) {
 }
 
 bool Exists(const std::string& path) {
-    struct stat st {};
-    return ::lstat(path.c_str(), &st) == 0;
+    std::error_code ec;
+    return std::filesystem::exists(std::filesystem::symlink_status(path, ec));
 }
 
 void InTempFolder::SetUp() {
-    char cwd[PATH_MAX];
-    ASSERT_NE(::getcwd(cwd, sizeof cwd), nullptr);
-    previous_ = cwd;
-    std::string pattern = (std::filesystem::temp_directory_path() / "dovrak-test-XXXXXX").string();
-    ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-    folder_ = pattern;
-    ASSERT_EQ(::chdir(folder_.c_str()), 0);
+    previous_ = std::filesystem::current_path().string();
+    std::random_device device;
+    std::mt19937_64 random(device() ^ static_cast<std::uint64_t>(
+                                          std::chrono::steady_clock::now().time_since_epoch().count()));
+    for (int attempt = 0; attempt < 100 && folder_.empty(); ++attempt) {
+        auto candidate = std::filesystem::temp_directory_path() /
+                         ("dovrak-test-" + std::to_string(random()));
+        if (std::filesystem::create_directory(candidate)) folder_ = candidate.string();
+    }
+    ASSERT_FALSE(folder_.empty());
+    std::filesystem::current_path(folder_);
 }
 
 void InTempFolder::TearDown() {
-    if (!previous_.empty()) (void)::chdir(previous_.c_str());
+    std::error_code ignored;
+    if (!previous_.empty()) std::filesystem::current_path(previous_, ignored);
     if (!folder_.empty()) {
-        std::error_code ignored;
         std::filesystem::permissions(folder_, std::filesystem::perms::owner_all,
                                      std::filesystem::perm_options::add, ignored);
         std::filesystem::remove_all(folder_, ignored);

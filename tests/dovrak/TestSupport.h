@@ -23,6 +23,10 @@ struct Result {
 };
 Result Take(DovrakResult result);
 
+// SysStringByteLen and SysFreeString: the header's inlines, or oleaut32's on Windows.
+std::uint32_t ByteCount(DovrakResult result);
+void Free(DovrakResult result);
+
 std::string ReadBytes(const std::string& path);
 void WriteBytes(const std::string& path, const std::string& bytes);
 bool Exists(const std::string& path);
