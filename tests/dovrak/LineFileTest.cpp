@@ -47,8 +47,8 @@ const char* const kFolder = "C:\\Program Files\\QEMU";
 const std::string kIsAFolder = std::to_string(ERROR_ACCESS_DENIED);
 const std::string kNoSuchFolder = std::to_string(ERROR_PATH_NOT_FOUND);
 #else
-const std::string kIsAFolder = kIsAFolder;
-const std::string kNoSuchFolder = kNoSuchFolder;
+const std::string kIsAFolder = std::to_string(EISDIR);
+const std::string kNoSuchFolder = std::to_string(ENOENT);
 #endif
 
 } // namespace
