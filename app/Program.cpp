@@ -1,5 +1,7 @@
 #include "Program.h"
 
+#include "Pictures.h"
+
 #include <QApplication>
 
 namespace fendrel {
@@ -10,6 +12,7 @@ Program::Program(UserDialogs& dialogs, ProcessStarter start)
       Tools(Form1, Form1.Settings(), dialogs, Dbg, FrmCreateDSK, start)
 {
     Form1.AttachInfoWindows(Dbg, FrmAbout);
+    QApplication::setWindowIcon(SvgIcon(":/pictures/fendrel.svg"));
     // A tool window does not count as the last window, so the main window ends the run itself.
     QApplication::setQuitOnLastWindowClosed(false);
     QObject::connect(&Form1, &TForm1::Closed, qApp, &QCoreApplication::quit);

@@ -3,12 +3,10 @@
 #include "QtUserDialogs.h"
 
 #include <QApplication>
-#include <QIcon>
 
 int main(int argc, char* argv[])
 {
     QApplication application(argc, argv);
-    application.setWindowIcon(QIcon(":/pictures/fendrel.svg"));
 
     fendrel::QtUserDialogs dialogs;
     fendrel::Program program(dialogs, fendrel::platform::StartProcess);

@@ -1,28 +1,22 @@
 #include "Look.h"
 
 #include <QAbstractButton>
-#include <QFontMetrics>
 #include <QPalette>
 #include <QWidget>
-
-#include <algorithm>
 
 namespace fendrel::look {
 
 namespace {
 
-// Sizes are a line's full height, as the windows were designed; faces differ in how much of it
-// their letters take, so a face whose lines come out taller is scaled down to the same height.
+// Sizes are a line's full height, as the windows were designed; a face's own size is about 0.84
+// of its line height.
 QFont Face(const QStringList& families, QFont::StyleHint hint, int lineHeight, bool bold = true)
 {
     QFont font;
     font.setFamilies(families);
     font.setStyleHint(hint);
     font.setBold(bold);
-    font.setPixelSize(lineHeight);
-    const int drawnHeight = QFontMetrics(font).height();
-    if (drawnHeight > lineHeight)
-        font.setPixelSize(std::max(1, lineHeight * lineHeight / drawnHeight));
+    font.setPixelSize(qRound(lineHeight * 0.84));
     return font;
 }
 
@@ -30,7 +24,7 @@ QFont Face(const QStringList& families, QFont::StyleHint hint, int lineHeight, b
 
 QFont Standard()
 {
-    return Face({"Segoe UI", "Tahoma", "DejaVu Sans Condensed", "Arial"}, QFont::SansSerif, 15, false);
+    return Face({"Segoe UI", "Tahoma", "DejaVu Sans", "Arial"}, QFont::SansSerif, 14, false);
 }
 
 QFont BoldSerif(int lineHeight)
@@ -46,7 +40,7 @@ QFont CondensedCaption(int lineHeight)
 
 QFont BoldSans(int lineHeight)
 {
-    return Face({"Tahoma", "Arial", "DejaVu Sans", "Liberation Sans"}, QFont::SansSerif, lineHeight);
+    return Face({"Tahoma", "Arial", "DejaVu Sans Condensed"}, QFont::SansSerif, lineHeight);
 }
 
 QFont BoldMono(int lineHeight)
@@ -59,9 +53,7 @@ void GreenCaption(QAbstractButton& button)
     QPalette palette = button.palette();
     palette.setColor(QPalette::ButtonText, QColor(0, 128, 0));
     button.setPalette(palette);
-    QFont font = button.font();
-    font.setBold(true);
-    button.setFont(font);
+    button.setFont(BoldSans(15));
 }
 
 void GreyBackground(QWidget& field)

@@ -1,11 +1,55 @@
 #include "Pictures.h"
 
+#include <QIconEngine>
+#include <QImage>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QSvgRenderer>
 #include <QToolButton>
 
 namespace fendrel {
+
+namespace {
+
+// Renders straight through QSvgRenderer, keeping the last pixmap; no icon plugin is loaded.
+class SvgIconEngine : public QIconEngine {
+public:
+    explicit SvgIconEngine(const QString& picture) : picture_(picture) {}
+
+    QIconEngine* clone() const override { return new SvgIconEngine(picture_); }
+
+    QPixmap scaledPixmap(const QSize& size, QIcon::Mode, QIcon::State, qreal scale) override
+    {
+        if (cached_.size() != size * scale || cached_.devicePixelRatio() != scale) {
+            QImage image(size * scale, QImage::Format_ARGB32_Premultiplied);
+            image.fill(Qt::transparent);
+            QPainter painter(&image);
+            QSvgRenderer(picture_).render(&painter);
+            painter.end();
+            cached_ = QPixmap::fromImage(image);
+            cached_.setDevicePixelRatio(scale);
+        }
+        return cached_;
+    }
+
+    QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override
+    {
+        return scaledPixmap(size, mode, state, 1.0);
+    }
+
+    void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) override
+    {
+        painter->drawPixmap(rect, scaledPixmap(rect.size(), mode, state, painter->device()->devicePixelRatio()));
+    }
+
+private:
+    QString picture_;
+    QPixmap cached_;
+};
+
+} // namespace
+
+QIcon SvgIcon(const QString& picture) { return QIcon(new SvgIconEngine(picture)); }
 
 QToolButton* MakePictureButton(QWidget& parent, const QString& name, const QRect& place, const QString& picture,
                                const QString& hint, ButtonFace face)
@@ -16,27 +60,34 @@ QToolButton* MakePictureButton(QWidget& parent, const QString& name, const QRect
     button->setFocusPolicy(Qt::NoFocus);
     button->setToolTip(hint);
     button->setAutoRaise(face == ButtonFace::Flat);
-    button->setIcon(QIcon(picture));
+    button->setIcon(SvgIcon(picture));
     constexpr int frame = 4;
     button->setIconSize(place.size() - QSize(2 * frame, 2 * frame));
     return button;
 }
 
 SvgPicture::SvgPicture(const QString& picture, Sizing sizing, QWidget* parent)
-    : QWidget(parent), renderer_(new QSvgRenderer(picture, this)), sizing_(sizing)
+    : QWidget(parent), picture_(picture), sizing_(sizing)
 {
     setAttribute(Qt::WA_TranslucentBackground);
 }
 
 SvgPicture::~SvgPicture() = default;
 
-QSize SvgPicture::NaturalSize() const { return renderer_->defaultSize(); }
+QSvgRenderer& SvgPicture::Renderer()
+{
+    if (!renderer_)
+        renderer_ = new QSvgRenderer(picture_, this);
+    return *renderer_;
+}
+
+QSize SvgPicture::NaturalSize() { return Renderer().defaultSize(); }
 
 void SvgPicture::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
-    renderer_->render(&painter, sizing_ == Sizing::Fit ? QRectF(rect()) : QRectF(QPointF(0, 0), NaturalSize()));
+    Renderer().render(&painter, sizing_ == Sizing::Fit ? QRectF(rect()) : QRectF(QPointF(0, 0), NaturalSize()));
 }
 
 void SvgPicture::mouseReleaseEvent(QMouseEvent* event)

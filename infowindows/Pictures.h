@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QIcon>
 #include <QString>
 #include <QWidget>
 
@@ -8,6 +9,9 @@ class QSvgRenderer;
 class QToolButton;
 
 namespace fendrel {
+
+// An icon drawn from an SVG picture at the size and pixel density it is shown at.
+QIcon SvgIcon(const QString& picture);
 
 // A picture button of the windows: no keyboard focus, a hint, and an SVG picture fitted into it.
 // Flat buttons show their frame only under the pointer; raised ones always do.
@@ -24,8 +28,6 @@ public:
     SvgPicture(const QString& picture, Sizing sizing, QWidget* parent);
     ~SvgPicture() override;
 
-    QSize NaturalSize() const;
-
 signals:
     void clicked();
 
@@ -34,8 +36,12 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
-    QSvgRenderer* renderer_;
+    QSvgRenderer& Renderer();
+    QSize NaturalSize();
+
+    QString picture_;
     Sizing sizing_;
+    QSvgRenderer* renderer_ = nullptr; // read on first use: a picture never shown costs nothing
 };
 
 } // namespace fendrel

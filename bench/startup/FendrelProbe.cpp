@@ -1,0 +1,18 @@
+// Fendrel's own start-up: the program's windows made and the main window shown with the settings
+// of the working folder restored, as the program does it.
+#include "ProbeReport.h"
+#include "Process.h"
+#include "Program.h"
+#include "QtUserDialogs.h"
+
+#include <QApplication>
+
+int main(int argc, char* argv[])
+{
+    QApplication application(argc, argv);
+    fendrel::QtUserDialogs dialogs;
+    fendrel::Program program(dialogs, fendrel::platform::StartProcess);
+    ReportWhenShown(program.Form1);
+    program.Show();
+    return application.exec();
+}
