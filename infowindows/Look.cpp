@@ -24,7 +24,7 @@ QFont Face(const QStringList& families, QFont::StyleHint hint, int lineHeight, b
 
 QFont Standard()
 {
-    return Face({"Segoe UI", "Tahoma", "DejaVu Sans", "Arial"}, QFont::SansSerif, 14, false);
+    return Face({"Segoe UI", "Tahoma", "DejaVu Sans Condensed", "Arial"}, QFont::SansSerif, 14, false);
 }
 
 QFont BoldSerif(int lineHeight)
