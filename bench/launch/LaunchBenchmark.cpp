@@ -6,17 +6,22 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <spawn.h>
 #include <stdexcept>
 #include <sys/wait.h>
 #include <thread>
+#include <vector>
 
 extern char** environ;
 
 namespace fendrel {
 namespace {
+
+using Clock = std::chrono::steady_clock;
 
 // A machine that uses every piece of the command line, line breaks included.
 MachineSettings EveryPieceMachine(const HostConventions& host)
@@ -53,18 +58,30 @@ private:
     std::filesystem::path path_;
 };
 
-// Off the clock, both benchmarks let their child end and be reaped, so no child of an earlier
-// round competes for the processor with the next start. LaunchMachine's reaper thread does the
-// reaping; we only watch for it to finish.
-void AwaitNoChildren()
+int ThreadCount()
+{
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);)
+        if (line.rfind("Threads:", 0) == 0)
+            return std::stoi(line.substr(8));
+    return 0;
+}
+
+// LaunchMachine's reaper thread collects its child; wait until that is done and the thread gone.
+void AwaitLaunchSettled(int threadsBefore)
 {
     siginfo_t info{};
-    while (waitid(P_ALL, 0, &info, WEXITED | WNOHANG | WNOWAIT) == 0)
+    while (waitid(P_ALL, 0, &info, WEXITED | WNOHANG | WNOWAIT) == 0 || ThreadCount() > threadsBefore)
         std::this_thread::yield();
 }
 
-// The least disturbed repetition: other work on the machine only ever adds to a start's time.
-double Fastest(const std::vector<double>& times) { return *std::min_element(times.begin(), times.end()); }
+double Median(std::vector<double> values)
+{
+    std::nth_element(values.begin(), values.begin() + values.size() / 2, values.end());
+    return values[values.size() / 2];
+}
+
+double Seconds(Clock::duration duration) { return std::chrono::duration<double>(duration).count(); }
 
 void BuildCommandLinePerCall(benchmark::State& state)
 {
@@ -74,7 +91,10 @@ void BuildCommandLinePerCall(benchmark::State& state)
 }
 BENCHMARK(BuildCommandLinePerCall);
 
-void LaunchMachineToStartedChild(benchmark::State& state)
+// Each round times one launch and one bare spawn back to back, in alternating order, each after
+// the previous child has ended, so load from elsewhere on the machine falls on both alike. The
+// time shown is the launch; the counters give both medians and their ratio.
+void LaunchMachineAgainstBarePosixSpawn(benchmark::State& state)
 {
     const FakeEmulatorFolder folder;
     MachineSettings settings = EveryPieceMachine(HostConventions::Posix());
@@ -82,21 +102,7 @@ void LaunchMachineToStartedChild(benchmark::State& state)
     LaunchHooks hooks;
     hooks.Refuse = [](const std::string&) {};
     hooks.Accepted = [] {};
-    for (auto _ : state) {
-        LaunchMachine(settings, hooks, platform::StartProcess, HostConventions::Posix());
-        state.PauseTiming();
-        AwaitNoChildren();
-        state.ResumeTiming();
-    }
-}
-BENCHMARK(LaunchMachineToStartedChild)->UseRealTime()->ComputeStatistics("min", Fastest);
 
-// The floor: the same program and arguments, split beforehand, started by a bare posix_spawn.
-void BarePosixSpawnFloor(benchmark::State& state)
-{
-    const FakeEmulatorFolder folder;
-    MachineSettings settings = EveryPieceMachine(HostConventions::Posix());
-    settings.SetEmulatorFolder(folder.Path());
     std::vector<std::string> arguments =
         platform::SplitCommandLine(BuildCommandLine(settings, HostConventions::Posix()));
     std::vector<char*> argv;
@@ -104,16 +110,41 @@ void BarePosixSpawnFloor(benchmark::State& state)
         argv.push_back(argument.data());
     argv.push_back(nullptr);
 
-    for (auto _ : state) {
+    const int threads = ThreadCount();
+    const auto timeLaunch = [&] {
+        const auto start = Clock::now();
+        LaunchMachine(settings, hooks, platform::StartProcess, HostConventions::Posix());
+        const auto started = Clock::now();
+        AwaitLaunchSettled(threads);
+        return Seconds(started - start);
+    };
+    const auto timeBareSpawn = [&] {
         pid_t child = 0;
+        const auto start = Clock::now();
         if (posix_spawn(&child, argv[0], nullptr, nullptr, argv.data(), environ) != 0)
             state.SkipWithError("posix_spawn failed");
-        state.PauseTiming();
+        const auto started = Clock::now();
         waitpid(child, nullptr, 0);
-        state.ResumeTiming();
+        return Seconds(started - start);
+    };
+
+    std::vector<double> launches;
+    std::vector<double> floors;
+    for (auto _ : state) {
+        if (launches.size() % 2 == 0) {
+            launches.push_back(timeLaunch());
+            floors.push_back(timeBareSpawn());
+        } else {
+            floors.push_back(timeBareSpawn());
+            launches.push_back(timeLaunch());
+        }
+        state.SetIterationTime(launches.back());
     }
+    state.counters["launch_us"] = Median(launches) * 1e6;
+    state.counters["floor_us"] = Median(floors) * 1e6;
+    state.counters["ratio"] = Median(launches) / Median(floors);
 }
-BENCHMARK(BarePosixSpawnFloor)->UseRealTime()->ComputeStatistics("min", Fastest);
+BENCHMARK(LaunchMachineAgainstBarePosixSpawn)->UseManualTime();
 
 } // namespace
 } // namespace fendrel
