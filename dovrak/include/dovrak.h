@@ -75,17 +75,30 @@ extern "C" {
  *   A value that is not finite (inf, nan, beyond the double range such as 1e400) gives an empty
  *   text. Large finite values show all their digits.
  *
- * Registry: off Windows the registry is a store of files under $XDG_CONFIG_HOME/dovrak/registry
- * (default ~/.config). WriteRegistry with the kind "ValDWord" stores the data text's decimal value
- * (leading blanks and a sign allowed, low 32 bits kept) as a four-byte REG_DWORD; "ValString"
- * stores REG_SZ and every other kind type 0, both as the 2048-byte text buffer.
- *
  * Line files are replaced as one step (a temporary file in the same folder, flushed, renamed
- * over the old one): a reader, or a crash at any moment, sees the old file or the whole new one.
- * The writers (OpenConfigPut, MachineSave, SaveM) answer "0" when every file was written, and
- * otherwise the system's error number (errno; GetLastError on Windows) of the first file that
- * could not be written, in decimal; that file keeps its old content, and SaveM still writes the
- * files after it.
+ * over the old one): a reader, a second writer, or a crash at any moment sees the old file or the
+ * whole new one. The writers (OpenConfigPut, MachineSave, SaveM) answer "0" when every file was
+ * written, and otherwise the system's error number (errno; GetLastError on Windows) of the first
+ * file that could not be written, in decimal; that file keeps its old content, and SaveM still
+ * writes the files after it.
+ *
+ * Status texts never report a failure as success. WriteRegistry answers "Success" when the value
+ * was written, PlayWav "OK" when the sound was started, and the runners "Finished" when the command
+ * ran to its end (whatever its exit code); otherwise each answers "Failed: " and a short reason.
+ * QCreate and QConvert start <folder>/qemu-img (<folder>\qemu-img.exe on Windows) directly with an
+ * argument list, never through the command interpreter; QConvert's operand holds the input and
+ * the output image in command-line form (blanks separate, double quotes group and are removed).
+ * RunApp runs its command through the command interpreter.
+ *
+ * Registry: off Windows the registry is a store of files under $XDG_CONFIG_HOME/dovrak/registry
+ * (default ~/.config), types and bytes kept exact. Names that could lead out of the store (".",
+ * "..", a "/", an empty part of a key path) are refused: nothing is written and a read is empty.
+ * The kinds "ValDWord" and "ValDword" store the data text's decimal value (leading blanks and a
+ * sign allowed, low 32 bits kept) as a four-byte REG_DWORD; "ValString" stores REG_SZ and every
+ * other kind type 0, both as the 2048-byte text buffer.
+ *
+ * Message boxes answer "1" (OK), "2" (Cancel) or "0" when no box could appear (off Windows: no
+ * display, or none of zenity, kdialog and xmessage on PATH).
  */
 /* Number bases */
 DOVRAK_API DovrakResult DOVRAK_CALL Hex2Dec(const char* hexText);

@@ -4,14 +4,17 @@
 //
 // ($XDG_CONFIG_HOME defaults to ~/.config; <ROOT> is the root word: ROOT, MACHINE, USER, CONFIG.)
 // A key is a folder, a value is a file whose name is "=" and the value's name. Names match without
-// regard to ASCII case, as the registry's do: they are stored in lower case, and bytes that a file
-// name cannot hold or that would mislead ("/", "%", "=", control bytes, bytes above 127, a leading
-// ".") are written as %XX. A name longer than a file name can be is stored under "%~" and a
-// 128-bit hash of it. A value file holds the type as four bytes (little-endian) and then the data,
-// byte for byte. Each value is replaced as one step and flushed to disk.
+// regard to ASCII case, as the registry's do: they are stored in lower case, and bytes a file name
+// should not hold ("%", "=", control bytes, bytes above 127, a leading ".") are written as %XX. A
+// name longer than a file name can be is stored under "%~" and a 128-bit hash of it. Names that
+// look like a way out of the store ("." or "..", a "/", an empty part of a key path) are refused.
+// A value file holds the type as four bytes (little-endian) and then the data, byte for byte.
+// Each value is written under the key's lock, replaced as one step and flushed to disk.
 #include <errno.h>
+#include <fcntl.h>
 #include <pwd.h>
 #include <stdlib.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -22,6 +25,7 @@
 #include <vector>
 
 #include "../src/Os.h"
+#include "SystemError.h"
 
 namespace dovrak::os {
 
@@ -75,7 +79,7 @@ std::string FileNameOf(std::string_view name) {
     std::string out;
     for (std::size_t i = 0; i < lower.size(); ++i) {
         unsigned char c = static_cast<unsigned char>(lower[i]);
-        bool plain = c > 32 && c < 127 && c != '/' && c != '%' && c != '=' && !(i == 0 && c == '.');
+        bool plain = c > 32 && c < 127 && c != '%' && c != '=' && !(i == 0 && c == '.');
         if (plain) {
             out += static_cast<char>(c);
         } else {
@@ -94,8 +98,13 @@ std::string FileNameOf(std::string_view name) {
     return out;
 }
 
-// The folder of a key, or empty when the root is none or the path names no key (an empty part,
-// as in a leading, doubled or trailing backslash).
+// A name that could lead out of its folder.
+bool Refused(std::string_view name) {
+    return name == "." || name == ".." || name.find('/') != std::string_view::npos;
+}
+
+// The folder of a key, or empty when the path names no key in the store: the root is none, a part
+// is empty (a leading, doubled or trailing backslash) or refused.
 std::string KeyFolder(RootKey root, const char* subKey) {
     const char* rootName = RootFolder(root);
     if (!rootName) return {};
@@ -108,7 +117,7 @@ std::string KeyFolder(RootKey root, const char* subKey) {
     for (;;) {
         std::size_t end = path.find('\\', start);
         std::string_view part = path.substr(start, end == std::string_view::npos ? end : end - start);
-        if (part.empty()) return {};
+        if (part.empty() || Refused(part)) return {};
         folder += '/';
         folder += FileNameOf(part);
         if (end == std::string_view::npos) break;
@@ -117,19 +126,24 @@ std::string KeyFolder(RootKey root, const char* subKey) {
     return folder;
 }
 
+// The file of a value, or empty when its name is refused.
 std::string ValueFile(const std::string& keyFolder, const char* valueName) {
-    return keyFolder + "/=" + FileNameOf(valueName ? std::string_view(valueName) : std::string_view());
+    std::string_view name = valueName ? std::string_view(valueName) : std::string_view();
+    if (Refused(name)) return {};
+    return keyFolder + "/=" + FileNameOf(name);
 }
 
 bool MakeFolders(const std::string& folder) {
     struct stat st {};
-    if (::stat(folder.c_str(), &st) == 0) return S_ISDIR(st.st_mode);
+    if (::stat(folder.c_str(), &st) == 0 && S_ISDIR(st.st_mode)) return true;
     for (std::size_t slash = folder.find('/', 1);; slash = folder.find('/', slash + 1)) {
         std::string part = folder.substr(0, slash);
         if (::mkdir(part.c_str(), 0700) != 0 && errno != EEXIST) return false;
         if (slash == std::string::npos) break;
     }
-    return ::stat(folder.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+    if (::stat(folder.c_str(), &st) == 0 && S_ISDIR(st.st_mode)) return true;
+    errno = ENOTDIR;
+    return false;
 }
 
 } // namespace
@@ -138,7 +152,9 @@ bool RegistryQuery(RootKey root, const char* subKey, const char* valueName, std:
                    unsigned char* data, std::uint32_t capacity, std::uint32_t& size) {
     std::string key = KeyFolder(root, subKey);
     if (key.empty()) return false;
-    InputFile file(ValueFile(key, valueName).c_str());
+    std::string value = ValueFile(key, valueName);
+    if (value.empty()) return false;
+    InputFile file(value.c_str());
     if (!file.IsOpen()) return false;
     std::vector<char> bytes(std::size_t{4} + capacity + 1);
     std::size_t have = 0;
@@ -157,15 +173,26 @@ bool RegistryQuery(RootKey root, const char* subKey, const char* valueName, std:
     return true;
 }
 
-bool RegistrySet(RootKey root, const char* subKey, const char* valueName, std::uint32_t type,
-                 const unsigned char* data, std::uint32_t size) {
+std::string RegistrySet(RootKey root, const char* subKey, const char* valueName, std::uint32_t type,
+                        const unsigned char* data, std::uint32_t size) {
     std::string key = KeyFolder(root, subKey);
-    if (key.empty() || !MakeFolders(key)) return false;
+    if (key.empty()) return "the key path is not usable";
+    std::string value = ValueFile(key, valueName);
+    if (value.empty()) return "the value name is not usable";
+    if (!MakeFolders(key)) return "the key could not be created: " + SystemErrorText(errno);
+
+    // Writers of the same key, in any process, take turns.
+    int lock = ::open((key + "/.lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+    if (lock < 0) return "the key could not be locked: " + SystemErrorText(errno);
+    while (::flock(lock, LOCK_EX) != 0 && errno == EINTR) {
+    }
     std::string bytes;
     bytes.reserve(std::size_t{4} + size);
     for (int i = 0; i < 4; ++i) bytes += static_cast<char>((type >> (8 * i)) & 0xFF);
-    bytes.append(reinterpret_cast<const char*>(data), size);
-    return ReplaceWholeFile(ValueFile(key, valueName).c_str(), bytes, true) == 0;
+    if (size > 0) bytes.append(reinterpret_cast<const char*>(data), size);
+    int error = ReplaceWholeFile(value.c_str(), bytes, true);
+    ::close(lock); // releases the lock
+    return error == 0 ? std::string() : "the value could not be written: " + SystemErrorText(error);
 }
 
 } // namespace dovrak::os

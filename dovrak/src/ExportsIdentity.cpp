@@ -45,7 +45,6 @@ DOVRAK_EXPORT(DovrakResult, sMessageOkCancel, (const char* message, const char* 
 
 DOVRAK_EXPORT(DovrakResult, PlayWav, (const char* soundName)) {
     return dovrak::GuardExact([&] {
-        dovrak::os::PlaySoundAsync(soundName);
-        return dovrak::ExactResult("OK");
+        return dovrak::ExactResult(dovrak::Outcome("OK", dovrak::os::PlaySoundAsync(soundName)));
     });
 }

@@ -12,10 +12,9 @@ DOVRAK_EXPORT(DovrakResult, ReadReg, (const char* root, const char* subKey, cons
 DOVRAK_EXPORT(DovrakResult, WriteRegistry,
               (const char* root, const char* subKey, const char* valueName, const char* kind,
                const char* data)) {
-    try {
-        dovrak::WriteRegistryText(root, subKey, valueName, kind, data);
-    } catch (...) {
-        // Nothing was written; the status text is the same.
-    }
-    return dovrak::FixedResult("Success", dovrak::kWriteResultBytes);
+    return dovrak::Guard(dovrak::kWriteResultBytes, [&] {
+        return dovrak::FixedResult(
+            dovrak::Outcome("Success", dovrak::WriteRegistryText(root, subKey, valueName, kind, data)),
+            dovrak::kWriteResultBytes);
+    });
 }

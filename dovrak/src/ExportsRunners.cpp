@@ -1,4 +1,5 @@
-// RunApp, QCreate, QConvert: a command line through the command interpreter, waited for.
+// RunApp through the command interpreter; QCreate and QConvert start qemu-img directly, so no
+// image path can smuggle in a command. Each waits for its command to end.
 #include "Frame.h"
 #include "Os.h"
 #include "Runners.h"
@@ -7,38 +8,34 @@ using dovrak::Arg;
 
 namespace {
 
-DovrakResult Run(const std::string& line) {
-    dovrak::os::RunCommandLine(line);
-    return dovrak::ExactResult("Finished");
+DovrakResult Finished(const std::string& failure) {
+    return dovrak::ExactResult(dovrak::Outcome("Finished", failure));
 }
 
-DovrakResult Finished() noexcept { return dovrak::ExactResult("Finished"); }
+DovrakResult Run(const dovrak::ProgramCall& call) {
+    return Finished(dovrak::os::RunProgram(call.program, call.arguments));
+}
 
 } // namespace
 
 DOVRAK_EXPORT(DovrakResult, RunApp, (const char* commandWithLineEnd, int32_t)) {
-    try {
-        return Run(dovrak::RunAppLine(Arg(commandWithLineEnd)));
-    } catch (...) {
-        return Finished();
-    }
+    return dovrak::GuardExact([&] {
+        return Finished(dovrak::os::RunCommandLine(dovrak::RunAppLine(Arg(commandWithLineEnd))));
+    });
 }
 
 DOVRAK_EXPORT(DovrakResult, QCreate,
               (const char* folderWithLineEnd, const char* imagePath, const char* sizeMegabytes)) {
-    try {
-        return Run(dovrak::QCreateLine(Arg(folderWithLineEnd), Arg(imagePath), Arg(sizeMegabytes),
-                                       dovrak::os::kQemuImgCreate));
-    } catch (...) {
-        return Finished();
-    }
+    return dovrak::GuardExact([&] {
+        return Run(dovrak::QCreateCall(Arg(folderWithLineEnd), Arg(imagePath), Arg(sizeMegabytes),
+                                       dovrak::os::kQemuImg));
+    });
 }
 
 DOVRAK_EXPORT(DovrakResult, QConvert, (const char* folderWithLineEnd, const char* operands)) {
-    try {
-        return Run(dovrak::QConvertLine(Arg(folderWithLineEnd), Arg(operands),
-                                        dovrak::os::kQemuImgConvert));
-    } catch (...) {
-        return Finished();
-    }
+    return dovrak::GuardExact([&] {
+        auto call = dovrak::QConvertCall(Arg(folderWithLineEnd), Arg(operands), dovrak::os::kQemuImg);
+        if (!call) return Finished("the operand must name an input and an output image");
+        return Run(*call);
+    });
 }

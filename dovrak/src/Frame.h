@@ -4,6 +4,8 @@
 #define DOVRAK_FRAME_H
 
 #include <cstddef>
+#include <string>
+#include <string_view>
 
 #include "Text.h"
 
@@ -25,6 +27,11 @@ DovrakResult Guard(std::size_t n, Build&& build) noexcept {
 template <class Build>
 DovrakResult GuardExact(Build&& build) noexcept {
     return Guard(0, static_cast<Build&&>(build));
+}
+
+// A status text: `done` when nothing went wrong, otherwise "Failed: " and what went wrong.
+inline std::string Outcome(std::string_view done, const std::string& failure) {
+    return failure.empty() ? std::string(done) : "Failed: " + failure;
 }
 
 } // namespace dovrak

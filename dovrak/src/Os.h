@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace dovrak::os {
 
@@ -40,21 +41,28 @@ private:
 // is flushed too, so the new name itself survives a power cut.
 int ReplaceWholeFile(const char* path, std::string_view bytes, bool durableName = false);
 
-// ---- Command interpreter ----------------------------------------------------------------------
-// Runs one command line through the system's command interpreter and waits for it to end.
-void RunCommandLine(const std::string& line);
+// ---- Programs --------------------------------------------------------------------------------
+// What goes wrong is told as a short text; an empty text means it went well.
 
-// The host's spellings in the command lines of the qemu-img runners.
-extern const char* const kQemuImgCreate;  // "\qemu-img.exe create " on Windows
-extern const char* const kQemuImgConvert; // "\qemu-img.exe convert " on Windows
+// Runs one command line through the system's command interpreter and waits for it to end. Fails
+// when the interpreter could not be started or could not find or start the command.
+std::string RunCommandLine(const std::string& line);
+
+// Starts `program` (a path, not looked up) with `arguments` directly, without a command
+// interpreter, and waits for it. Fails when it could not be started or did not run to its end.
+std::string RunProgram(const std::string& program, const std::vector<std::string>& arguments);
+
+// The image tool's file name behind a folder: "\qemu-img.exe" on Windows, "/qemu-img" here.
+extern const char* const kQemuImg;
 
 // ---- Desktop --------------------------------------------------------------------------------
 // Shows a modal message box (style 0: OK, 1: OK and Cancel) and returns the button number as
 // Windows numbers them (1 OK, 2 Cancel), or 0 when no box could be shown.
 int ShowMessageBox(const char* text, const char* caption, unsigned style);
 
-// Starts playing a wave sound and returns at once. A null name is handed on as it is.
-void PlaySoundAsync(const char* name);
+// Starts playing a wave sound and returns at once; fails when it could not be started. A null name
+// asks only that no sound plays.
+std::string PlaySoundAsync(const char* name);
 
 // The full path of the executable file of the running process, and the host's folder separator.
 std::string ExecutablePath();
@@ -68,9 +76,9 @@ enum class RootKey { None, ClassesRoot, LocalMachine, CurrentUser, CurrentConfig
 bool RegistryQuery(RootKey root, const char* subKey, const char* valueName, std::uint32_t& type,
                    unsigned char* data, std::uint32_t capacity, std::uint32_t& size);
 
-// Creates the key if needed and writes one value, flushed to disk before it returns. False when
-// nothing could be written (root None, an unusable key path, a failing disk).
-bool RegistrySet(RootKey root, const char* subKey, const char* valueName, std::uint32_t type,
+// Creates the key if needed and writes one value, flushed to disk before it returns. Empty, or
+// what kept the value from being written (an unusable key path, a failing disk, no access).
+std::string RegistrySet(RootKey root, const char* subKey, const char* valueName, std::uint32_t type,
                  const unsigned char* data, std::uint32_t size);
 
 } // namespace dovrak::os

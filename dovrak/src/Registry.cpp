@@ -21,7 +21,7 @@ os::RootKey RootFromWord(const char* word) {
 std::uint32_t KindFromWord(const char* word) {
     std::string_view w = Arg(word);
     if (w == "ValString") return kRegSz;
-    if (w == "ValDWord") return kRegDword;
+    if (w == "ValDWord" || w == "ValDword") return kRegDword;
     return kRegNone;
 }
 
@@ -81,13 +81,15 @@ std::string ReadRegistryText(const char* root, const char* subKey, const char* v
     return ValueText(type, data.data(), size);
 }
 
-void WriteRegistryText(const char* root, const char* subKey, const char* valueName,
-                       const char* kind, const char* data) {
+std::string WriteRegistryText(const char* root, const char* subKey, const char* valueName,
+                              const char* kind, const char* data) {
+    const os::RootKey rootKey = RootFromWord(root);
+    if (rootKey == os::RootKey::None) return "unknown root key";
     const std::uint32_t type = KindFromWord(kind);
     const std::string bytes = ValueData(type, Arg(data));
-    os::RegistrySet(RootFromWord(root), subKey, valueName, type,
-                    reinterpret_cast<const unsigned char*>(bytes.data()),
-                    static_cast<std::uint32_t>(bytes.size()));
+    return os::RegistrySet(rootKey, subKey, valueName, type,
+                           reinterpret_cast<const unsigned char*>(bytes.data()),
+                           static_cast<std::uint32_t>(bytes.size()));
 }
 
 } // namespace dovrak

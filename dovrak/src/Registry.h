@@ -22,7 +22,7 @@ inline constexpr std::size_t kWriteResultBytes = 128;
 // "ROOT", "MACHINE", "USER", "CONFIG" (exactly, upper case); anything else selects no root.
 os::RootKey RootFromWord(const char* word);
 
-// "ValString": REG_SZ; "ValDWord": REG_DWORD; anything else: type 0.
+// "ValString": REG_SZ; "ValDWord" and "ValDword": REG_DWORD; anything else: type 0.
 std::uint32_t KindFromWord(const char* word);
 
 // The text form of a value read with its type: a DWORD in decimal with at least three digits,
@@ -35,9 +35,10 @@ std::string ValueText(std::uint32_t type, const unsigned char* data, std::uint32
 // other type the text (cut to 2048 bytes), a zero byte, then zero bytes, exactly 2048 bytes.
 std::string ValueData(std::uint32_t type, std::string_view text);
 
-// The whole of ReadReg and WriteRegistry behind the result frame.
+// The whole of ReadReg and WriteRegistry behind the result frame. WriteRegistryText gives an
+// empty text, or what kept the value from being written.
 std::string ReadRegistryText(const char* root, const char* subKey, const char* valueName);
-void WriteRegistryText(const char* root, const char* subKey, const char* valueName,
+std::string WriteRegistryText(const char* root, const char* subKey, const char* valueName,
                        const char* kind, const char* data);
 
 } // namespace dovrak

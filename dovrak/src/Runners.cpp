@@ -13,26 +13,49 @@ std::string RunAppLine(std::string_view commandWithLineEnd) {
     return line;
 }
 
-std::string QCreateLine(std::string_view folderWithLineEnd, std::string_view imagePath,
-                        std::string_view sizeMegabytes, std::string_view createPiece) {
-    std::string line = "\"";
-    line += WithoutLineEnd(folderWithLineEnd);
-    line += createPiece;
-    line += imagePath;
-    line += ' ';
-    line += sizeMegabytes;
-    line += "M\"";
-    return line;
+std::vector<std::string> SplitWords(std::string_view text) {
+    std::vector<std::string> words;
+    std::string word;
+    bool inWord = false, quoted = false;
+    for (char c : text) {
+        if (c == '"') {
+            quoted = !quoted;
+            inWord = true; // "" is an empty word
+        } else if ((c == ' ' || c == '\t') && !quoted) {
+            if (inWord) words.push_back(std::move(word));
+            word.clear();
+            inWord = false;
+        } else {
+            word += c;
+            inWord = true;
+        }
+    }
+    if (inWord) words.push_back(std::move(word));
+    return words;
 }
 
-std::string QConvertLine(std::string_view folderWithLineEnd, std::string_view operands,
-                         std::string_view convertPiece) {
-    std::string line = "\"";
-    line += WithoutLineEnd(folderWithLineEnd);
-    line += convertPiece;
-    line += operands;
-    line += '"';
-    return line;
+namespace {
+
+std::string QemuImgIn(std::string_view folderWithLineEnd, std::string_view qemuImg) {
+    std::string program(WithoutLineEnd(folderWithLineEnd));
+    program += qemuImg;
+    return program;
+}
+
+} // namespace
+
+ProgramCall QCreateCall(std::string_view folderWithLineEnd, std::string_view imagePath,
+                        std::string_view sizeMegabytes, std::string_view qemuImg) {
+    return {QemuImgIn(folderWithLineEnd, qemuImg),
+            {"create", std::string(imagePath), std::string(sizeMegabytes) + "M"}};
+}
+
+std::optional<ProgramCall> QConvertCall(std::string_view folderWithLineEnd,
+                                        std::string_view operands, std::string_view qemuImg) {
+    std::vector<std::string> images = SplitWords(operands);
+    if (images.size() != 2) return std::nullopt;
+    return ProgramCall{QemuImgIn(folderWithLineEnd, qemuImg),
+                       {"convert", std::move(images[0]), std::move(images[1])}};
 }
 
 } // namespace dovrak

@@ -1,9 +1,12 @@
-// Command lines of the runners, built byte for byte.
+// What the runners start: RunApp's command line for the command interpreter, and the image tool's
+// program path and argument list for QCreate and QConvert.
 #ifndef DOVRAK_RUNNERS_H
 #define DOVRAK_RUNNERS_H
 
+#include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace dovrak {
 
@@ -13,13 +16,22 @@ std::string_view WithoutLineEnd(std::string_view text);
 // A double quote, the command, a double quote.
 std::string RunAppLine(std::string_view commandWithLineEnd);
 
-// A double quote, the folder, the create piece, the image path, a blank, the size, "M", a quote.
-std::string QCreateLine(std::string_view folderWithLineEnd, std::string_view imagePath,
-                        std::string_view sizeMegabytes, std::string_view createPiece);
+// Words of a text in command-line form: blanks separate, double quotes group and are removed.
+std::vector<std::string> SplitWords(std::string_view text);
 
-// A double quote, the folder, the convert piece, the operands as given, a double quote.
-std::string QConvertLine(std::string_view folderWithLineEnd, std::string_view operands,
-                         std::string_view convertPiece);
+struct ProgramCall {
+    std::string program;
+    std::vector<std::string> arguments;
+};
+
+// <folder><qemuImg> create <image> <size>M
+ProgramCall QCreateCall(std::string_view folderWithLineEnd, std::string_view imagePath,
+                        std::string_view sizeMegabytes, std::string_view qemuImg);
+
+// <folder><qemuImg> convert <input> <output>, the two image paths taken from `operands`; nothing
+// when `operands` does not hold exactly two paths.
+std::optional<ProgramCall> QConvertCall(std::string_view folderWithLineEnd,
+                                        std::string_view operands, std::string_view qemuImg);
 
 } // namespace dovrak
 

@@ -2,6 +2,7 @@
 #include <windows.h>
 
 #include "../src/Os.h"
+#include "SystemError.h"
 
 namespace dovrak::os {
 
@@ -33,16 +34,16 @@ bool RegistryQuery(RootKey root, const char* subKey, const char* valueName, std:
     return true;
 }
 
-bool RegistrySet(RootKey root, const char* subKey, const char* valueName, std::uint32_t type,
-                 const unsigned char* data, std::uint32_t size) {
+std::string RegistrySet(RootKey root, const char* subKey, const char* valueName, std::uint32_t type,
+                        const unsigned char* data, std::uint32_t size) {
     HKEY key = nullptr;
-    RegCreateKeyA(RootHandle(root), subKey, &key);
-    LONG status = RegSetValueExA(key, valueName, 0, type, data, size);
-    if (key) {
-        RegFlushKey(key);
-        RegCloseKey(key);
-    }
-    return status == ERROR_SUCCESS;
+    LONG status = RegCreateKeyA(RootHandle(root), subKey, &key);
+    if (status != ERROR_SUCCESS) return "the key could not be created: " + SystemErrorText(status);
+    status = RegSetValueExA(key, valueName, 0, type, data, size);
+    RegFlushKey(key);
+    RegCloseKey(key);
+    if (status != ERROR_SUCCESS) return "the value could not be written: " + SystemErrorText(status);
+    return {};
 }
 
 } // namespace dovrak::os

@@ -3,11 +3,14 @@
 
 #include <filesystem>
 #include <string>
+#include <thread>
+#include <vector>
 
 #include "Registry.h"
 #include "TestSupport.h"
 
 using namespace dovrak_test;
+using namespace std::string_literals;
 
 namespace {
 
@@ -27,7 +30,7 @@ protected:
                       const char* data) {
         Result r = Take(WriteRegistry(root, key, name, kind, data));
         EXPECT_EQ(r.count, 128u);
-        EXPECT_EQ(r.bytes, std::string("Success") + std::string(121, '\0'));
+        EXPECT_EQ(r.bytes.find_first_not_of('\0', r.text.size()), std::string::npos);
         return r.text;
     }
     std::string Store() const { return config_ + "/dovrak/registry"; }
@@ -62,9 +65,9 @@ TEST_F(Registry, TheFourRootsAreKeptApart) {
 }
 
 TEST_F(Registry, AnUnknownRootSelectsNothing) {
-    EXPECT_EQ(Write("root", "K", "v", "ValString", "x"), "Success");
-    EXPECT_EQ(Write(" USER", "K", "v", "ValString", "x"), "Success");
-    EXPECT_EQ(Write(nullptr, "K", "v", "ValString", "x"), "Success");
+    EXPECT_EQ(Write("root", "K", "v", "ValString", "x"), "Failed: unknown root key");
+    EXPECT_EQ(Write(" USER", "K", "v", "ValString", "x"), "Failed: unknown root key");
+    EXPECT_EQ(Write(nullptr, "K", "v", "ValString", "x"), "Failed: unknown root key");
     EXPECT_FALSE(Exists(Store()));
     Write("USER", "K", "v", "ValString", "x");
     EXPECT_EQ(Read("user", "K", "v"), "");
@@ -80,13 +83,14 @@ TEST_F(Registry, MissingKeysAndValuesReadEmpty) {
 }
 
 TEST_F(Registry, ADwordIsStoredAsFourBytesAndReadWithThreeDigits) {
-    Write("USER", "K", "zero", "ValDWord", "0");
+    EXPECT_EQ(Write("USER", "K", "zero", "ValDWord", "0"), "Success");
     Write("USER", "K", "seven", "ValDWord", "7");
     Write("USER", "K", "answer", "ValDWord", "42");
     Write("USER", "K", "big", "ValDWord", "1234");
     Write("USER", "K", "max", "ValDWord", "4294967295");
     Write("USER", "K", "minus", "ValDWord", "-1");
     Write("USER", "K", "text", "ValDWord", "abc");
+    Write("USER", "K", "lower", "ValDword", "12345");
     EXPECT_EQ(Read("USER", "K", "zero"), "000");
     EXPECT_EQ(Read("USER", "K", "seven"), "007");
     EXPECT_EQ(Read("USER", "K", "answer"), "042");
@@ -94,12 +98,13 @@ TEST_F(Registry, ADwordIsStoredAsFourBytesAndReadWithThreeDigits) {
     EXPECT_EQ(Read("USER", "K", "max"), "4294967295");
     EXPECT_EQ(Read("USER", "K", "minus"), "4294967295");
     EXPECT_EQ(Read("USER", "K", "text"), "000");
+    EXPECT_EQ(Read("USER", "K", "lower"), "12345");
     EXPECT_EQ(ReadBytes(Store() + "/USER/k/=answer"), std::string("\x04\0\0\0\x2A\0\0\0", 8));
 }
 
 TEST_F(Registry, OtherKindsAreStoredWithTypeZero) {
-    Write("USER", "K", "v", "ValDword", "hello"); // lower-case w is not the DWORD kind
-    EXPECT_EQ(ReadBytes(Store() + "/USER/k/=v").substr(0, 4), std::string(4, '\0'));
+    EXPECT_EQ(Write("USER", "K", "v", "ValBinary", "hello"), "Success");
+    EXPECT_EQ(ReadBytes(Store() + "/USER/k/=v"), "\0\0\0\0"s + "hello" + std::string(2043, '\0'));
     EXPECT_EQ(Read("USER", "K", "v"), "hello");
     Write("USER", "K", "n", nullptr, "data");
     EXPECT_EQ(Read("USER", "K", "n"), "data");
@@ -159,23 +164,66 @@ TEST_F(Registry, TheDefaultValueAndTheKeyItself) {
 }
 
 TEST_F(Registry, KeyPathsWithEmptyPartsNameNoKey) {
-    Write("USER", "\\Lead", "v", "ValString", "x");
-    Write("USER", "Trail\\", "v", "ValString", "x");
-    Write("USER", "Dou\\\\ble", "v", "ValString", "x");
+    for (const char* key : {"\\Lead", "Trail\\", "Dou\\\\ble"}) {
+        EXPECT_EQ(Write("USER", key, "v", "ValString", "x"), "Failed: the key path is not usable") << key;
+        EXPECT_EQ(Read("USER", key, "v"), "") << key;
+    }
     EXPECT_FALSE(Exists(Store() + "/USER"));
-    EXPECT_EQ(Read("USER", "\\Lead", "v"), "");
 }
 
-TEST_F(Registry, NamesThatFileNamesCannotHoldAreStoredSafely) {
-    Write("USER", "..\\a/b\\.hidden", "x/=%..", "ValString", "odd");
-    EXPECT_EQ(Read("USER", "..\\a/b\\.hidden", "x/=%.."), "odd");
-    EXPECT_FALSE(Exists(config_ + "/dovrak/registry/a"));
+TEST_F(Registry, NamesCannotLeadOutOfTheStore) {
+    for (const char* key : {"..", "a\\..\\..", ".", "../../etc", "/etc", "a/b"}) {
+        EXPECT_EQ(Write("USER", key, "v", "ValString", "x"), "Failed: the key path is not usable") << key;
+        EXPECT_EQ(Read("USER", key, "v"), "") << key;
+    }
+    for (const char* name : {"..", ".", "../v", "/etc/passwd"}) {
+        EXPECT_EQ(Write("USER", "K", name, "ValString", "x"), "Failed: the value name is not usable")
+            << name;
+        EXPECT_EQ(Read("USER", "K", name), "") << name;
+    }
+    EXPECT_FALSE(Exists(Store() + "/USER"));
+    EXPECT_FALSE(Exists(config_ + "/dovrak/v"));
+}
+
+TEST_F(Registry, UnusualNamesAreStoredSafely) {
+    const char* const names[] = {".hidden", "=%", "with\\backslash", "tab\there", "\xC3\xA9t\xC3\xA9"};
+    for (const char* name : names) EXPECT_EQ(Write("USER", "K", name, "ValString", name), "Success");
+    for (const char* name : names) EXPECT_EQ(Read("USER", "K", name), name);
+    Write("USER", ".hidden\\=%", "v", "ValString", "deep");
+    EXPECT_EQ(Read("USER", ".hidden\\=%", "v"), "deep");
     std::string longName(1000, 'N');
     Write("USER", longName.c_str(), longName.c_str(), "ValString", "long");
     EXPECT_EQ(Read("USER", longName.c_str(), longName.c_str()), "long");
-    std::string high = "\xC3\xA9t\xC3\xA9";
-    Write("USER", high.c_str(), high.c_str(), "ValString", "bytes");
-    EXPECT_EQ(Read("USER", high.c_str(), high.c_str()), "bytes");
+    // Everything stayed inside the store.
+    for (auto& entry : std::filesystem::recursive_directory_iterator(config_)) {
+        std::string path = entry.path().string();
+        EXPECT_TRUE(path.rfind(Store() + "/", 0) == 0 || Store().rfind(path, 0) == 0) << path;
+    }
+}
+
+TEST_F(Registry, AValueThatCannotBeWrittenIsReported) {
+    std::filesystem::create_directories(Store() + "/USER");
+    WriteBytes(Store() + "/USER/file", "not a key");
+    std::string answer = Write("USER", "file", "v", "ValString", "x");
+    EXPECT_EQ(answer.rfind("Failed: the key could not be created", 0), 0u) << answer;
+}
+
+TEST_F(Registry, WritersOfOneKeyInSeveralThreadsEachLandWhole) {
+    std::vector<std::thread> threads;
+    for (int t = 0; t < 4; ++t)
+        threads.emplace_back([t] {
+            for (int i = 0; i < 50; ++i) {
+                std::string v = std::to_string(t * 100 + i);
+                SysFreeString(WriteRegistry("USER", "Shared", ("v" + std::to_string(t)).c_str(),
+                                            "ValString", v.c_str()));
+                SysFreeString(WriteRegistry("USER", "Shared", "common", "ValString", v.c_str()));
+            }
+        });
+    for (auto& th : threads) th.join();
+    for (int t = 0; t < 4; ++t)
+        EXPECT_EQ(Read("USER", "Shared", ("v" + std::to_string(t)).c_str()), std::to_string(t * 100 + 49));
+    std::string common = Read("USER", "Shared", "common");
+    EXPECT_TRUE(common == "49" || common == "149" || common == "249" || common == "349") << common;
 }
 
 TEST_F(Registry, WithoutXdgConfigHomeTheStoreIsInHomeDotConfig) {

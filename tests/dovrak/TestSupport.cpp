@@ -5,6 +5,8 @@
 #  include <oleauto.h>
 #endif
 
+#include <stdlib.h>
+
 #include <chrono>
 #include <cstring>
 #include <filesystem>
@@ -71,6 +73,10 @@ void InTempFolder::SetUp() {
     }
     ASSERT_FALSE(folder_.empty());
     std::filesystem::current_path(folder_);
+#ifndef _WIN32
+    // The registry store lives under the configuration folder: each test gets its own.
+    ::setenv("XDG_CONFIG_HOME", (folder_ + "/config").c_str(), 1);
+#endif
 }
 
 void InTempFolder::TearDown() {

@@ -31,7 +31,8 @@ std::string ReadBytes(const std::string& path);
 void WriteBytes(const std::string& path, const std::string& bytes);
 bool Exists(const std::string& path);
 
-// Each test runs in a new empty folder of its own, which is its current working folder.
+// Each test runs in a new empty folder of its own, which is its current working folder; off
+// Windows its XDG_CONFIG_HOME (and so the registry store) is the folder's "config".
 class InTempFolder : public ::testing::Test {
 protected:
     void SetUp() override;

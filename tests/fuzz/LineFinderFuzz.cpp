@@ -1,6 +1,10 @@
-// Line lookup in a line file: the piecewise finder against a plain whole-buffer reading, with the
-// file handed over in pieces of every size.
+// Line lookup in a line file (what OpenConfigGet returns): the piecewise finder, fed in pieces of
+// every size, and the real reading of a file holding the bytes, against a plain whole-buffer
+// reading.
+#include <unistd.h>
+
 #include <cstddef>
+#include <cstdio>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -32,6 +36,12 @@ std::string Reference(std::string_view file, std::int32_t n) {
     return {};
 }
 
+// A file of this process for one input, in memory where the system offers it.
+std::string ScratchFile() {
+    std::string name = ::access("/dev/shm", W_OK) == 0 ? "/dev/shm" : "/tmp";
+    return name + "/dovrak-fuzz-" + std::to_string(::getpid());
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -59,5 +69,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     dovrak::LineFinder whole(n);
     whole.Feed(file.data(), file.size());
     if (whole.Finish() != Reference(file, n)) __builtin_trap();
+
+    const std::string scratch = ScratchFile();
+    if (std::FILE* out = std::fopen(scratch.c_str(), "wb")) {
+        std::fwrite(file.data(), 1, file.size(), out);
+        std::fclose(out);
+        const bool same = dovrak::ReadLine(scratch.c_str(), n) == Reference(file, n);
+        ::unlink(scratch.c_str());
+        if (!same) __builtin_trap();
+    }
     return 0;
 }
