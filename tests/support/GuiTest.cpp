@@ -19,10 +19,3 @@ QApplication& Application()
 }
 
 } // namespace fendrel::test
-
-// Read by the leak checker of sanitizer builds: fontconfig keeps allocations for the life of the
-// process that are not ours to free.
-extern "C" const char* __lsan_default_suppressions()
-{
-    return "leak:libfontconfig.so\n";
-}
