@@ -217,14 +217,23 @@ void TForm1::SpeedButton2Click()
     ReportErrors(dialogs_, [&] { LaunchMachine(settings_, hooks, start_); });
 }
 
-void TForm1::SpeedButton3Click() { files_.SaveConfig(); }
+void TForm1::SpeedButton3Click()
+{
+    ReportErrors(dialogs_, [this] { files_.SaveConfig(); });
+}
 
 void TForm1::DefaultsClick() { files_.SetDefaults(); }
 
 void TForm1::Button1Click()
 {
-    files_.Exit();
-    close();
+    // A config.ini that could not be written keeps the window open, so the settings are not lost.
+    bool saved = false;
+    ReportErrors(dialogs_, [&] {
+        files_.Exit();
+        saved = true;
+    });
+    if (saved)
+        close();
 }
 
 void TForm1::Button5Click() { c_.TxtCustom->clear(); }

@@ -6,6 +6,8 @@
 #include <QComboBox>
 #include <QSignalSpy>
 
+#include <filesystem>
+
 namespace fendrel::test {
 namespace {
 
@@ -50,6 +52,18 @@ TEST_F(ExitTest, SaveConfigWritesProfilePathsAndProgramSettings)
     Click("SpeedButton3");
     EXPECT_EQ(folder.Read("machine0.ini"), "0315181\r\n");
     EXPECT_EQ(folder.Read("config.ini").substr(0, 9), "5\r\n6\r\n1\r\n");
+    EXPECT_TRUE(Form1().isVisible());
+}
+
+TEST_F(ExitTest, SettingsThatCannotBeWrittenAreReportedAndExitKeepsTheWindow)
+{
+    std::filesystem::remove("config.ini");
+    std::filesystem::create_directory("config.ini");
+    Click("SpeedButton3");
+    Click("Button1");
+
+    ASSERT_EQ(dialogs.Errors().size(), 2u);
+    EXPECT_EQ(dialogs.Errors()[0].rfind("Could not save config.ini: ", 0), 0u) << dialogs.Errors()[0];
     EXPECT_TRUE(Form1().isVisible());
 }
 
