@@ -1,10 +1,9 @@
 // POSIX: result-string blocks, reading files, and replacing a file as one step.
 #include <errno.h>
 #include <fcntl.h>
+#include <pthread.h>
 #include <stdlib.h>
-#include <sys/random.h>
 #include <sys/stat.h>
-#include <time.h>
 #include <unistd.h>
 
 #include <climits>
@@ -50,16 +49,6 @@ std::ptrdiff_t InputFile::Read(char* buffer, std::size_t size) {
 
 namespace {
 
-std::uint64_t RandomNumber() {
-    std::uint64_t value = 0;
-    if (::getrandom(&value, sizeof value, GRND_NONBLOCK) == static_cast<ssize_t>(sizeof value))
-        return value;
-    timespec now{};
-    ::clock_gettime(CLOCK_MONOTONIC, &now);
-    return (static_cast<std::uint64_t>(now.tv_nsec) << 20) ^ static_cast<std::uint64_t>(now.tv_sec) ^
-           (static_cast<std::uint64_t>(::getpid()) << 40) ^ reinterpret_cast<std::uintptr_t>(&value);
-}
-
 bool WriteAll(int fd, const char* data, std::size_t size) {
     while (size > 0) {
         ssize_t put = ::write(fd, data, size);
@@ -101,12 +90,14 @@ int ReplaceWholeFile(const char* path, std::string_view bytes, bool durableName)
     std::string::size_type slash = target.rfind('/');
     std::string folder = slash == std::string::npos ? std::string() : target.substr(0, slash + 1);
 
+    // The temporary name is the same for every call of one thread, so the folder does not fill
+    // with names used once; one left by a writer that was killed only moves us to the next name.
     std::string temp;
     int fd = -1;
-    for (int attempt = 0; attempt < 16 && fd < 0; ++attempt) {
-        char name[40];
-        std::snprintf(name, sizeof name, ".dovrak-%016llx.tmp",
-                      static_cast<unsigned long long>(RandomNumber()));
+    for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
+        char name[80];
+        std::snprintf(name, sizeof name, ".dovrak-%lx-%lx-%d.tmp", static_cast<unsigned long>(::getpid()),
+                      static_cast<unsigned long>(::pthread_self()), attempt);
         temp = folder + name;
         do fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
         while (fd < 0 && errno == EINTR);
