@@ -1,4 +1,3 @@
-/* READ FIRST (then delete this comment): ISSUE3_TEXT in your brief is the file /tmp/issue3.md and FILL_RULES is the file /tmp/rules.md. Read both now; they are part of your brief. */
 /*
  * Dovrak: a small utility library with a C ABI.
  *
