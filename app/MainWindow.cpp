@@ -62,11 +62,11 @@ void Show(QAbstractButton& box, bool on)
 
 } // namespace
 
-TForm1::TForm1(UserDialogs& dialogs, ProcessStarter start, QWidget* parent)
+TForm1::TForm1(UserDialogs& dialogs, ProgramRunner programs, QWidget* parent)
     : QWidget(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
       files_(settings_, *this),
       dialogs_(dialogs),
-      start_(std::move(start)),
+      programs_(std::move(programs)),
       c_(BuildMainWindowControls(*this)),
       indicator_(*c_.Timer1, *c_.imgPointer)
 {
@@ -209,12 +209,29 @@ void TForm1::SpeedButton1Click() { about_->exec(); }
 
 void TForm1::SpeedButton2Click()
 {
+    const bool echo = c_.ChkDebug->isChecked();
     LaunchHooks hooks;
     hooks.Refuse = [this](const std::string& text) { dialogs_.Message(text); };
     hooks.Accepted = [this] { indicator_.SwitchOff(); };
-    if (c_.ChkDebug->isChecked())
+    if (echo)
         hooks.Echo = [this](const std::string& commandLine) { debugLog_->print(commandLine); };
-    ReportErrors(dialogs_, [&] { LaunchMachine(settings_, hooks, start_); });
+    ReportErrors(dialogs_, [&] {
+        LaunchMachine(settings_, hooks, [&](const std::string& commandLine) { StartEmulator(commandLine, echo); });
+    });
+}
+
+// A start that fails at once is the commonest trouble with an emulator, and it would go unseen:
+// its own words and the line it was given are shown then.
+void TForm1::StartEmulator(const std::string& commandLine, bool echo)
+{
+    ProgramJob& job = ProgramJob::Start(programs_, settings_.EmulatorFolder(), commandLine, *this);
+    job.WatchFor(EmulatorStartWatch);
+    if (echo)
+        job.EchoOutcomeTo(*debugLog_);
+    connect(&job, &ProgramJob::Ended, this, [this, commandLine](const JobOutcome& outcome) {
+        if (!outcome.Succeeded())
+            dialogs_.Error(outcome.FailureText() + "\n\nCommand line: " + commandLine);
+    });
 }
 
 void TForm1::SpeedButton3Click()

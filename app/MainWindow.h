@@ -5,10 +5,13 @@
 #include "Launch.h"
 #include "MachineSettings.h"
 #include "MainWindowControls.h"
+#include "ProgramJob.h"
 #include "SettingsFiles.h"
 #include "UserDialogs.h"
 
 #include <QWidget>
+
+#include <chrono>
 
 class QDialog;
 
@@ -19,7 +22,11 @@ namespace fendrel {
 class TForm1 : public QWidget, public SettingsWindow {
     Q_OBJECT
 public:
-    TForm1(UserDialogs& dialogs, ProcessStarter start, QWidget* parent = nullptr);
+    // An emulator that fails this soon after its start is shown as a failed launch; one that runs
+    // longer is left alone.
+    static constexpr std::chrono::seconds EmulatorStartWatch{10};
+
+    TForm1(UserDialogs& dialogs, ProgramRunner programs, QWidget* parent = nullptr);
 
     // The information windows are made after the main window; they are handed over before it is
     // shown.
@@ -58,11 +65,12 @@ private:
     void ShowField(Field field);
     void ShowDerivedStates();
     QComboBox& ListOf(Field listField) const;
+    void StartEmulator(const std::string& commandLine, bool echo);
 
     MachineSettings settings_;
     SettingsFiles files_;
     UserDialogs& dialogs_;
-    ProcessStarter start_;
+    ProgramRunner programs_;
     DebugLog* debugLog_ = nullptr;
     QDialog* about_ = nullptr;
     MainWindowControls c_;

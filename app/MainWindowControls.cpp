@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
@@ -164,6 +165,10 @@ void BuildImageTools(QWidget& form)
     Field(form, "EdtImgOutput", {111, 369, 278, 23});
     BrowseButton(form, "BtnBrowseBase2", {392, 371, 32, 21});
     MakePictureButton(form, "SpeedButton8", {432, 337, 63, 63}, ":/pictures/convert.svg", "Convert");
+    // Beside the heading, over no other control; shown only while conversions run.
+    auto* progress = Place(new QProgressBar(&form), "PrgConvert", {384, 304, 217, 20});
+    progress->setRange(0, 100);
+    progress->hide();
 
     Label(form, "Label12", "Resize Image", {7, 400, 100, 19});
     Field(form, "EdtImageToResize", {111, 400, 278, 23});

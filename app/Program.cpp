@@ -6,10 +6,10 @@
 
 namespace fendrel {
 
-Program::Program(UserDialogs& dialogs, ProcessStarter start)
-    : Form1(dialogs, start),
-      FrmCreateDSK(dialogs, Dbg, start),
-      Tools(Form1, Form1.Settings(), dialogs, Dbg, FrmCreateDSK, start)
+Program::Program(UserDialogs& dialogs, const ProgramRunner& programs)
+    : Form1(dialogs, programs),
+      FrmCreateDSK(dialogs, Dbg, programs),
+      Tools(Form1, Form1.Settings(), dialogs, Dbg, FrmCreateDSK, programs)
 {
     Form1.AttachInfoWindows(Dbg, FrmAbout);
     QApplication::setWindowIcon(SvgIcon(":/pictures/fendrel.svg"));

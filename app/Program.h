@@ -4,8 +4,8 @@
 #include "DebugWindow.h"
 #include "DiskTools.h"
 #include "FrmCreateDSK.h"
-#include "Launch.h"
 #include "MainWindow.h"
+#include "ProgramJob.h"
 #include "UserDialogs.h"
 
 namespace fendrel {
@@ -14,7 +14,7 @@ namespace fendrel {
 // main window is shown; closing it by any means ends the program.
 class Program {
 public:
-    Program(UserDialogs& dialogs, ProcessStarter start);
+    Program(UserDialogs& dialogs, const ProgramRunner& programs);
 
     void Show();
 

@@ -1,5 +1,4 @@
 #include "Program.h"
-#include "Process.h"
 #include "QtUserDialogs.h"
 
 #include <QApplication>
@@ -9,7 +8,7 @@ int main(int argc, char* argv[])
     QApplication application(argc, argv);
 
     fendrel::QtUserDialogs dialogs;
-    fendrel::Program program(dialogs, fendrel::platform::StartProcess);
+    fendrel::Program program(dialogs, fendrel::ProgramRunner::Native());
     program.Show();
     return application.exec();
 }

@@ -7,6 +7,7 @@
 
 #include <QAbstractButton>
 #include <QLineEdit>
+#include <QProgressBar>
 #include <QSpinBox>
 #include <QWidget>
 
@@ -31,14 +32,15 @@ void SetText(QLineEdit* field, const std::string& text) { field->setText(QString
 } // namespace
 
 DiskTools::DiskTools(QWidget& mainWindow, MachineSettings& settings, UserDialogs& dialogs, DebugLog& debugLog,
-                     TFrmCreateDSK& createDisk, ProcessStarter start, HostConventions host)
+                     TFrmCreateDSK& createDisk, ProgramRunner programs, HostConventions host)
     : settings_(settings), dialogs_(dialogs), debugLog_(debugLog),
-      createDisk_(createDisk), start_(std::move(start)), host_(std::move(host)),
+      createDisk_(createDisk), programs_(std::move(programs)), host_(std::move(host)),
       EdtImgInput(Find<QLineEdit>(mainWindow, "EdtImgInput")),
       EdtImgOutput(Find<QLineEdit>(mainWindow, "EdtImgOutput")),
       EdtImageToResize(Find<QLineEdit>(mainWindow, "EdtImageToResize")),
       SpinSize(Find<QSpinBox>(mainWindow, "SpinSize")), BtnSize(Find<QAbstractButton>(mainWindow, "BtnSize")),
-      ChkDebug(Find<QAbstractButton>(mainWindow, "ChkDebug"))
+      ChkDebug(Find<QAbstractButton>(mainWindow, "ChkDebug")),
+      convertProgress_(*Find<QProgressBar>(mainWindow, "PrgConvert"))
 {
     Connect(mainWindow, "BtnConvert1", &DiskTools::BtnConvert1Click);
     Connect(mainWindow, "BtnBrowseBase1", &DiskTools::BtnBrowseBase1Click);
@@ -60,10 +62,25 @@ void DiskTools::Connect(QWidget& mainWindow, const char* buttonName, void (DiskT
     connect(Find<QAbstractButton>(mainWindow, buttonName), &QAbstractButton::clicked, this, handler);
 }
 
-void DiskTools::EchoIfDebug(const std::string& command)
+ProgramJob& DiskTools::StartJob(const std::string& command)
 {
-    if (ChkDebug->isChecked())
+    ProgramJob& job = ProgramJob::Start(programs_, settings_.EmulatorFolder(), command, *this);
+    if (ChkDebug->isChecked()) {
         debugLog_.print(command);
+        job.EchoOutcomeTo(debugLog_);
+    }
+    return job;
+}
+
+// qemu-img's own words when it failed; on success doneMessage, unless it is empty.
+void DiskTools::ReportOutcome(ProgramJob& job, const std::string& doneMessage)
+{
+    connect(&job, &ProgramJob::Ended, this, [this, doneMessage](const JobOutcome& outcome) {
+        if (!outcome.Succeeded())
+            dialogs_.Error(outcome.FailureText());
+        else if (!doneMessage.empty())
+            dialogs_.Message(doneMessage);
+    });
 }
 
 void DiskTools::BtnConvert1Click()
@@ -95,8 +112,9 @@ void DiskTools::SpeedButton8Click()
     }
     const std::string command = ConvertImageCommand(settings_.EmulatorFolder(), input, output, host_);
     ReportErrors(dialogs_, [&] {
-        start_(command);
-        EchoIfDebug(command);
+        ProgramJob& job = StartJob(command);
+        convertProgress_.Follow(job);
+        ReportOutcome(job, "");
     });
 }
 
@@ -115,11 +133,7 @@ void DiskTools::BtnResizeClick()
     }
     const std::string command = ResizeImageCommand(settings_.EmulatorFolder(), image, SpinSize->text().toStdString(),
                                                    BtnSize->text().toStdString(), host_);
-    ReportErrors(dialogs_, [&] {
-        start_(command);
-        dialogs_.Message("Done");
-        EchoIfDebug(command);
-    });
+    ReportErrors(dialogs_, [&] { ReportOutcome(StartJob(command), "Done"); });
 }
 
 void DiskTools::SpeedButton9Click()

@@ -1,9 +1,10 @@
 #pragma once
 
+#include "ConvertProgress.h"
 #include "DebugLog.h"
 #include "HostConventions.h"
-#include "Launch.h"
 #include "MachineSettings.h"
+#include "ProgramJob.h"
 #include "UserDialogs.h"
 
 #include <QObject>
@@ -27,7 +28,7 @@ class DiskTools : public QObject {
 
 public:
     DiskTools(QWidget& mainWindow, MachineSettings& settings, UserDialogs& dialogs, DebugLog& debugLog,
-              TFrmCreateDSK& createDisk, ProcessStarter start, HostConventions host = HostConventions::Native());
+              TFrmCreateDSK& createDisk, ProgramRunner programs, HostConventions host = HostConventions::Native());
 
 public slots:
     void BtnConvert1Click();
@@ -46,13 +47,14 @@ public slots:
 
 private:
     void Connect(QWidget& mainWindow, const char* buttonName, void (DiskTools::*handler)());
-    void EchoIfDebug(const std::string& command);
+    ProgramJob& StartJob(const std::string& command);
+    void ReportOutcome(ProgramJob& job, const std::string& doneMessage);
 
     MachineSettings& settings_;
     UserDialogs& dialogs_;
     DebugLog& debugLog_;
     TFrmCreateDSK& createDisk_;
-    ProcessStarter start_;
+    ProgramRunner programs_;
     HostConventions host_;
 
     QLineEdit* EdtImgInput;
@@ -61,6 +63,7 @@ private:
     QSpinBox* SpinSize;
     QAbstractButton* BtnSize;
     QAbstractButton* ChkDebug;
+    ConvertProgress convertProgress_;
 };
 
 } // namespace fendrel

@@ -6,8 +6,10 @@
 #include "Look.h"
 #include "ReportErrors.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QEventLoop>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -38,11 +40,11 @@ QLabel* PlaceLabel(QWidget* parent, const char* name, const char* text, int x, i
 
 } // namespace
 
-TFrmCreateDSK::TFrmCreateDSK(UserDialogs& dialogs, DebugLog& debugLog, ProcessStarter start, HostConventions host,
-                             QWidget* parent)
+TFrmCreateDSK::TFrmCreateDSK(UserDialogs& dialogs, DebugLog& debugLog, ProgramRunner programs,
+                             HostConventions host, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                           Qt::WindowCloseButtonHint),
-      dialogs_(dialogs), debugLog_(debugLog), start_(std::move(start)), host_(std::move(host)),
+      dialogs_(dialogs), debugLog_(debugLog), programs_(std::move(programs)), host_(std::move(host)),
       emulatorFolder_(host_.DefaultEmulatorFolder)
 {
     setObjectName("FrmCreateDSK");
@@ -162,20 +164,52 @@ void TFrmCreateDSK::CmdCreateClick()
     }
     const std::string command = CreateImageCommand(emulatorFolder_, imagePath, lblSize->text().toStdString(),
                                                    CboType->currentText().toStdString(), host_);
-    // A failed start ends here with the error shown; the dialog stays open.
+    // A failed start or a failed creation ends here with the error shown; the dialog stays open.
     ReportErrors(dialogs_, [&] {
-        start_(command);
-        created_ = true;
+        ProgramJob& job = ProgramJob::Start(programs_, emulatorFolder_, command, *this);
         debugLog_.print(command);
+        job.EchoOutcomeTo(debugLog_);
+        const JobOutcome outcome = AwaitEnd(job);
+        if (!outcome.Succeeded()) {
+            dialogs_.Error(outcome.FailureText());
+            return;
+        }
+        created_ = true;
         dialogs_.Message("Done.");
         accept();
     });
+}
+
+// Creating an image takes a moment: the dialog waits for it with a busy cursor and takes no
+// input meanwhile, while the event loop keeps every window drawn and other jobs watched.
+JobOutcome TFrmCreateDSK::AwaitEnd(ProgramJob& job)
+{
+    JobOutcome outcome;
+    QEventLoop waiting;
+    connect(&job, &ProgramJob::Ended, &waiting, [&](const JobOutcome& ended) {
+        outcome = ended;
+        waiting.quit();
+    });
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    setEnabled(false);
+    waiting_ = true;
+    waiting.exec();
+    waiting_ = false;
+    setEnabled(true);
+    QApplication::restoreOverrideCursor();
+    return outcome;
 }
 
 void TFrmCreateDSK::Button1Click()
 {
     ChkUse->setChecked(false);
     reject();
+}
+
+void TFrmCreateDSK::reject()
+{
+    if (!waiting_)
+        QDialog::reject();
 }
 
 } // namespace fendrel

@@ -2,7 +2,7 @@
 
 #include "DebugLog.h"
 #include "HostConventions.h"
-#include "Launch.h"
+#include "ProgramJob.h"
 #include "UserDialogs.h"
 
 #include <QDialog>
@@ -24,14 +24,14 @@ class TFrmCreateDSK : public QDialog {
     Q_OBJECT
 
 public:
-    TFrmCreateDSK(UserDialogs& dialogs, DebugLog& debugLog, ProcessStarter start,
+    TFrmCreateDSK(UserDialogs& dialogs, DebugLog& debugLog, ProgramRunner programs,
                   HostConventions host = HostConventions::Native(), QWidget* parent = nullptr);
 
     // The folder whose qemu-img the next opening uses; handed over before each opening.
     void SetEmulatorFolder(const std::string& folder);
 
     // After an opening: the created image's path when "Load" is ticked, unticking "Load";
-    // an empty text when this opening created nothing or "Load" is not ticked.
+    // an empty text when this opening created no image or "Load" is not ticked.
     std::string TakeImageToLoad();
 
 public slots:
@@ -40,6 +40,7 @@ public slots:
     void CboTypeChange(const QString& type);
     void CmdCreateClick();
     void Button1Click();
+    void reject() override; // refused while qemu-img runs
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -48,14 +49,16 @@ private:
     void FormCreate();
     void FormShow();
     void BuildControls();
+    JobOutcome AwaitEnd(ProgramJob& job);
 
     UserDialogs& dialogs_;
     DebugLog& debugLog_;
-    ProcessStarter start_;
+    ProgramRunner programs_;
     HostConventions host_;
     std::string emulatorFolder_;
     std::string chosenName_;  // the save dialog's file name after the last browse
-    bool created_ = false;    // this opening started qemu-img
+    bool created_ = false;    // qemu-img made the image at this opening
+    bool waiting_ = false;    // for qemu-img to end
 
     QLineEdit* EdtDSK = nullptr;
     QPushButton* Button3 = nullptr;

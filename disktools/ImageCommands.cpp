@@ -34,14 +34,17 @@ std::string CreateImageCommand(const std::string& emulatorFolder, const std::str
                                const std::string& sizeMegabytes, const std::string& imageType,
                                const HostConventions& host)
 {
-    return WithoutLineBreaks(ToolCommand(emulatorFolder, host, "create") + FormatOption("-f", imageType) +
+    const std::string path = WithoutLineBreaks(imagePath);
+    const std::string_view extension = ExtensionOf(path);
+    const std::string_view formatFrom = ImageFormatOf(extension).empty() ? std::string_view(imageType) : extension;
+    return WithoutLineBreaks(ToolCommand(emulatorFolder, host, "create") + FormatOption("-f", formatFrom) +
                              Quoted(imagePath) + " " + sizeMegabytes + "M");
 }
 
 std::string ConvertImageCommand(const std::string& emulatorFolder, const std::string& inputPath,
                                 const std::string& outputPath, const HostConventions& host)
 {
-    return WithoutLineBreaks(ToolCommand(emulatorFolder, host, "convert") +
+    return WithoutLineBreaks(ToolCommand(emulatorFolder, host, "convert") + "-p " +
                              FormatOption("-O", ExtensionOf(outputPath)) + Quoted(inputPath) + " " +
                              Quoted(outputPath));
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -13,9 +15,31 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+// How a child ended: its exit status, or, on POSIX, the signal that ended it.
+struct ProcessEnd {
+    bool bySignal = false;
+    int code = 0; // the exit status, or the signal's number
+    bool Succeeded() const { return !bySignal && code == 0; }
+    bool operator==(const ProcessEnd&) const = default;
+};
+
+// A started child that can be asked, without waiting, whether it has ended. Dropping the handle
+// leaves the child running; nothing here ever ends it.
+class WatchedProcess {
+public:
+    virtual ~WatchedProcess() = default;
+    // Nothing while the child runs.
+    virtual std::optional<ProcessEnd> Ended() = 0;
+};
+
 // Starts the program named by the first element of commandLine and returns at once. The child
 // inherits the working folder and environment, and outlives us.
 void StartProcess(const std::string& commandLine);
+
+// As StartProcess, with the child's standard output and error both going to the file at logPath,
+// made anew. The file, never a pipe, is the child's own, so it outlives us too. When the file
+// cannot be made, the output is dropped and the child still starts.
+std::unique_ptr<WatchedProcess> StartWatchedProcess(const std::string& commandLine, const std::string& logPath);
 
 // Blanks separate arguments; double quotes group and are removed ("" is one empty argument).
 std::vector<std::string> SplitCommandLine(std::string_view commandLine);

@@ -9,4 +9,8 @@ const std::string& VersionText();
 
 bool FileExists(const std::string& path);
 
+// Whether a program file is at the path, as the process start would look for it (on Windows a
+// name without an extension also finds the ".exe" file).
+bool ProgramExists(const std::string& path);
+
 } // namespace fendrel::platform

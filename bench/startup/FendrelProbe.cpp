@@ -1,7 +1,6 @@
 // Fendrel's own start-up: the program's windows made and the main window shown with the settings
 // of the working folder restored, as the program does it.
 #include "ProbeReport.h"
-#include "Process.h"
 #include "Program.h"
 #include "QtUserDialogs.h"
 
@@ -11,7 +10,7 @@ int main(int argc, char* argv[])
 {
     QApplication application(argc, argv);
     fendrel::QtUserDialogs dialogs;
-    fendrel::Program program(dialogs, fendrel::platform::StartProcess);
+    fendrel::Program program(dialogs, fendrel::ProgramRunner::Native());
     ReportWhenShown(program.Form1);
     program.Show();
     return application.exec();

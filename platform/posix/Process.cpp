@@ -1,7 +1,9 @@
 #include "Process.h"
 
+#include <atomic>
 #include <cerrno>
 #include <csignal>
+#include <fcntl.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <thread>
@@ -17,13 +19,18 @@ namespace {
     throw StartProcessError("Failed to execute " + commandLine + " : " + std::to_string(error));
 }
 
-// Owns the spawn settings: the child keeps only stdin, stdout and stderr of our descriptors,
-// and starts with no blocked and no ignored signals, whatever this thread has set up.
+// Owns the spawn settings: the child keeps only stdin, stdout and stderr of our descriptors (its
+// output going to `output` when one is given), and starts with no blocked and no ignored signals,
+// whatever this thread has set up.
 class SpawnSettings {
 public:
-    SpawnSettings()
+    explicit SpawnSettings(int output = -1)
     {
         posix_spawn_file_actions_init(&actions_);
+        if (output >= 0) {
+            posix_spawn_file_actions_adddup2(&actions_, output, STDOUT_FILENO);
+            posix_spawn_file_actions_adddup2(&actions_, output, STDERR_FILENO);
+        }
         posix_spawn_file_actions_addclosefrom_np(&actions_, STDERR_FILENO + 1);
         posix_spawnattr_init(&attributes_);
         sigset_t signals;
@@ -49,19 +56,7 @@ private:
     posix_spawnattr_t attributes_;
 };
 
-// Nobody waits for the child, so it would stay a zombie until we exit; a detached thread
-// waits for it instead, and the GUI thread never blocks.
-void ReapWhenDone(pid_t child)
-{
-    std::thread([child] {
-        while (waitpid(child, nullptr, 0) == -1 && errno == EINTR) {
-        }
-    }).detach();
-}
-
-} // namespace
-
-void StartProcess(const std::string& commandLine)
+pid_t Spawn(const std::string& commandLine, const SpawnSettings& settings)
 {
     std::vector<std::string> arguments = SplitCommandLine(commandLine);
     if (arguments.empty())
@@ -73,12 +68,101 @@ void StartProcess(const std::string& commandLine)
 
     // glibc runs the child vfork-style and hands back the exec's own error, so a missing or
     // unrunnable program fails here rather than as a child that exits with 127.
-    static const SpawnSettings settings;
     pid_t child = 0;
     const int error = posix_spawn(&child, argv[0], settings.Actions(), settings.Attributes(), argv.data(), environ);
     if (error != 0)
         FailToStart(commandLine, error);
-    ReapWhenDone(child);
+    return child;
+}
+
+// Written once by the reaper thread, read by the handle's owner on another thread.
+struct PublishedEnd {
+    std::atomic<bool> ended{false};
+    ProcessEnd end; // valid once `ended` is seen true
+
+    void Publish(ProcessEnd childEnd)
+    {
+        end = childEnd;
+        ended.store(true, std::memory_order_release);
+    }
+};
+
+ProcessEnd EndOf(int waitStatus)
+{
+    if (WIFSIGNALED(waitStatus))
+        return {true, WTERMSIG(waitStatus)};
+    return {false, WEXITSTATUS(waitStatus)};
+}
+
+// Nobody else waits for the child, so it would stay a zombie until we exit; a detached thread
+// waits for it instead, and the GUI thread never blocks. The thread shares the published end
+// with the handle, so either may go first.
+void ReapWhenDone(pid_t child, std::shared_ptr<PublishedEnd> published = nullptr)
+{
+    std::thread([child, published = std::move(published)] {
+        int status = 0;
+        pid_t reaped = -1;
+        while ((reaped = waitpid(child, &status, 0)) == -1 && errno == EINTR) {
+        }
+        if (published)
+            published->Publish(reaped == child ? EndOf(status) : ProcessEnd{false, -1}); // a lost status fails
+    }).detach();
+}
+
+class PosixWatchedProcess : public WatchedProcess {
+public:
+    explicit PosixWatchedProcess(std::shared_ptr<PublishedEnd> published) : published_(std::move(published)) {}
+
+    std::optional<ProcessEnd> Ended() override
+    {
+        if (!published_->ended.load(std::memory_order_acquire))
+            return std::nullopt;
+        return published_->end;
+    }
+
+private:
+    std::shared_ptr<PublishedEnd> published_;
+};
+
+// Closes our copy of the log when the child has its own.
+class Descriptor {
+public:
+    explicit Descriptor(int number) : number_(number) {}
+    ~Descriptor()
+    {
+        if (number_ >= 0)
+            close(number_);
+    }
+    Descriptor(const Descriptor&) = delete;
+    Descriptor& operator=(const Descriptor&) = delete;
+    int Number() const { return number_; }
+
+private:
+    int number_;
+};
+
+int OpenLog(const std::string& logPath)
+{
+    const int log = open(logPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    return log >= 0 ? log : open("/dev/null", O_WRONLY | O_CLOEXEC);
+}
+
+} // namespace
+
+void StartProcess(const std::string& commandLine)
+{
+    static const SpawnSettings settings;
+    ReapWhenDone(Spawn(commandLine, settings));
+}
+
+std::unique_ptr<WatchedProcess> StartWatchedProcess(const std::string& commandLine, const std::string& logPath)
+{
+    const Descriptor log(OpenLog(logPath));
+    const SpawnSettings settings(log.Number());
+    const pid_t child = Spawn(commandLine, settings);
+    auto published = std::make_shared<PublishedEnd>();
+    ReapWhenDone(child, published);
+    return std::make_unique<PosixWatchedProcess>(std::move(published));
 }
 
 } // namespace fendrel::platform

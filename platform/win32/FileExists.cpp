@@ -11,4 +11,7 @@ bool FileExists(const std::string& path)
     return attributes != INVALID_FILE_ATTRIBUTES && !(attributes & FILE_ATTRIBUTE_DIRECTORY);
 }
 
+// The process start adds ".exe" to a program named without an extension, so either file will do.
+bool ProgramExists(const std::string& path) { return FileExists(path) || FileExists(path + ".exe"); }
+
 } // namespace fendrel::platform

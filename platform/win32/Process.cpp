@@ -3,21 +3,100 @@
 #include <windows.h>
 
 namespace fendrel::platform {
+namespace {
 
-void StartProcess(const std::string& commandLine)
+PROCESS_INFORMATION Create(const std::string& commandLine, STARTUPINFOA& startup, BOOL inheritHandles,
+                           DWORD flags)
 {
     // CreateProcessA may write into the line it is given, so it gets a copy.
     std::vector<char> line(commandLine.begin(), commandLine.end());
     line.push_back('\0');
-    STARTUPINFOA startup{};
     startup.cb = sizeof startup;
     PROCESS_INFORMATION child{};
-    if (!CreateProcessA(nullptr, line.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup, &child))
+    if (!CreateProcessA(nullptr, line.data(), nullptr, nullptr, inheritHandles, flags, nullptr, nullptr, &startup,
+                        &child))
         throw StartProcessError("Failed to execute " + commandLine + " : " +
                                 std::to_string(static_cast<int>(GetLastError())));
-    // Nothing of the child is ever read; closing the handles leaves it running.
     CloseHandle(child.hThread);
+    return child;
+}
+
+// Our copy of the log, inheritable so the child gets its own; closed once the child has it.
+class LogHandle {
+public:
+    explicit LogHandle(const std::string& logPath)
+    {
+        SECURITY_ATTRIBUTES inheritable{sizeof inheritable, nullptr, TRUE};
+        // Shared for reading while the child writes, and for deleting when old logs are cleared.
+        const DWORD sharing = FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE;
+        handle_ = CreateFileA(logPath.c_str(), GENERIC_WRITE, sharing, &inheritable, CREATE_ALWAYS,
+                              FILE_ATTRIBUTE_NORMAL, nullptr);
+        if (handle_ == INVALID_HANDLE_VALUE)
+            handle_ = CreateFileA("NUL", GENERIC_WRITE, sharing, &inheritable, OPEN_EXISTING, 0, nullptr);
+    }
+    ~LogHandle()
+    {
+        if (handle_ != INVALID_HANDLE_VALUE)
+            CloseHandle(handle_);
+    }
+    LogHandle(const LogHandle&) = delete;
+    LogHandle& operator=(const LogHandle&) = delete;
+    HANDLE Get() const { return handle_; }
+
+private:
+    HANDLE handle_;
+};
+
+// Keeps the process handle for the watch and closes it once the end is known, or when dropped.
+class WindowsWatchedProcess : public WatchedProcess {
+public:
+    explicit WindowsWatchedProcess(HANDLE process) : process_(process) {}
+    ~WindowsWatchedProcess() override
+    {
+        if (process_)
+            CloseHandle(process_);
+    }
+    WindowsWatchedProcess(const WindowsWatchedProcess&) = delete;
+    WindowsWatchedProcess& operator=(const WindowsWatchedProcess&) = delete;
+
+    std::optional<ProcessEnd> Ended() override
+    {
+        if (process_ && WaitForSingleObject(process_, 0) == WAIT_OBJECT_0) {
+            DWORD code = 0;
+            const bool known = GetExitCodeProcess(process_, &code);
+            end_ = ProcessEnd{false, known ? static_cast<int>(code) : -1};
+            CloseHandle(process_);
+            process_ = nullptr;
+        }
+        return end_;
+    }
+
+private:
+    HANDLE process_;
+    std::optional<ProcessEnd> end_;
+};
+
+} // namespace
+
+void StartProcess(const std::string& commandLine)
+{
+    STARTUPINFOA startup{};
+    const PROCESS_INFORMATION child = Create(commandLine, startup, FALSE, 0);
+    // Nothing of the child is ever read; closing the handle leaves it running.
     CloseHandle(child.hProcess);
+}
+
+std::unique_ptr<WatchedProcess> StartWatchedProcess(const std::string& commandLine, const std::string& logPath)
+{
+    const LogHandle log(logPath);
+    STARTUPINFOA startup{};
+    startup.dwFlags = STARTF_USESTDHANDLES;
+    startup.hStdInput = GetStdHandle(STD_INPUT_HANDLE);
+    startup.hStdOutput = log.Get();
+    startup.hStdError = log.Get();
+    // The output goes to the log, so a console window would only ever stay empty.
+    const PROCESS_INFORMATION child = Create(commandLine, startup, TRUE, CREATE_NO_WINDOW);
+    return std::make_unique<WindowsWatchedProcess>(child.hProcess);
 }
 
 } // namespace fendrel::platform

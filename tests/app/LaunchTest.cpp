@@ -10,6 +10,8 @@
 namespace fendrel::test {
 namespace {
 
+using platform::ProcessEnd;
+
 class LaunchTest : public ProgramTest {
 protected:
     void SetUp() override
@@ -18,6 +20,8 @@ protected:
                            "");
         Start();
     }
+
+    bool LogShows(const std::string& text) { return program->Dbg.Log().find(text) != std::string::npos; }
 };
 
 TEST_F(LaunchTest, StartsTheLineBuiltFromWhatTheControlsShow)
@@ -26,6 +30,7 @@ TEST_F(LaunchTest, StartsTheLineBuiltFromWhatTheControlsShow)
     Find<QPlainTextEdit>("TxtCustom").setPlainText("-snapshot");
     Click("SpeedButton2");
 
+    const std::vector<std::string> started = programs.CommandLines();
     ASSERT_EQ(started.size(), 1u);
     EXPECT_EQ(started[0], BuildCommandLine(Settings()));
     EXPECT_NE(started[0].find(" -cpu pentium3 "), std::string::npos);
@@ -39,36 +44,90 @@ TEST_F(LaunchTest, BothDrivesEmptyIsRefusedWithAMessageAndStartsNothing)
 {
     Find<QLineEdit>("EdtImage").setText("ab");
     Click("SpeedButton2");
-    EXPECT_TRUE(started.empty());
+    EXPECT_TRUE(programs.jobs.empty());
     EXPECT_EQ(dialogs.Messages(), std::vector<std::string>{"Both drives are empty"});
 }
 
-TEST_F(LaunchTest, EchoesTheLineToTheDebugWindowOnlyWhileDebugIsTicked)
+TEST_F(LaunchTest, EchoesTheLineAndItsOutcomeOnlyWhileDebugIsTicked)
 {
+    programs.Next({"qemu-system-x86_64: -snapshot: no drive\n", ProcessEnd{false, 1}});
     Click("SpeedButton2");
+    ASSERT_TRUE(RunEventsUntil([&] { return dialogs.Errors().size() == 1; }));
     EXPECT_FALSE(program->Dbg.isVisible());
     EXPECT_EQ(program->Dbg.Log(), "");
 
     Find<QCheckBox>("ChkDebug").click();
+    programs.Next({"qemu-system-x86_64: -snapshot: no drive\n", ProcessEnd{false, 1}});
     Click("SpeedButton2");
-    ASSERT_EQ(started.size(), 2u);
+    ASSERT_EQ(programs.jobs.size(), 2u);
     EXPECT_TRUE(program->Dbg.isVisible());
-    EXPECT_EQ(program->Dbg.Log(), started[1] + "\r\n");
+    EXPECT_EQ(program->Dbg.Log(), programs.jobs[1].CommandLine() + "\r\n");
+
+    ASSERT_TRUE(RunEventsUntil([&] { return dialogs.Errors().size() == 2; }));
+    EXPECT_EQ(program->Dbg.Log(), programs.jobs[1].CommandLine() +
+                                      "\r\nqemu-system-x86_64 ended with exit status 1: qemu-system-x86_64: "
+                                      "-snapshot: no drive\r\n");
+}
+
+TEST_F(LaunchTest, AnEmulatorThatEndsAtOnceWithAFailureShowsItsOwnWordsAndTheLine)
+{
+    Find<QCheckBox>("ChkDebug").click();
+    const struct {
+        std::string output;
+        ProcessEnd end;
+        std::string shown; // followed by the command line; empty when nothing is shown
+    } cases[] = {
+        {"Failed to open module: /usr/lib/qemu/ui-gtk.so: cannot open\n"
+         "audio: Could not init `pa' audio driver\n"
+         "qemu-system-x86_64: -hda /vm/disk.qcow2: Failed to get \"write\" lock\n"
+         "Is another process using the image [/vm/disk.qcow2]?\n",
+         {false, 1},
+         "qemu-system-x86_64: -hda /vm/disk.qcow2: Failed to get \"write\" lock\n"
+         "Is another process using the image [/vm/disk.qcow2]?"},
+        {"", {true, 9}, "qemu-system-x86_64 ended with signal 9"},
+        {"", {false, 0}, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.shown);
+        dialogs.Forget();
+        programs.Next({c.output, c.end});
+        Click("SpeedButton2");
+        const std::string line = programs.jobs.back().CommandLine();
+        ASSERT_TRUE(RunEventsUntil([&] { return LogShows("qemu-system-x86_64 ended with " + EndText(c.end)); }));
+        if (c.shown.empty())
+            EXPECT_TRUE(dialogs.Calls().empty());
+        else
+            EXPECT_EQ(dialogs.Errors(), std::vector<std::string>{c.shown + "\n\nCommand line: " + line});
+    }
+}
+
+TEST_F(LaunchTest, AMissingEmulatorIsNamedWithTheFolderAndNothingStarts)
+{
+    programs.missing = {"/opt/qemu/qemu-system-x86_64", "/opt/qemu/qemu-system-i386"};
+    Click("SpeedButton2");
+    Find<QCheckBox>("Chk3264").click();
+    Click("SpeedButton2");
+
+    EXPECT_EQ(dialogs.Errors(),
+              (std::vector<std::string>{"qemu-system-x86_64 was not found in the QEMU base folder /opt/qemu",
+                                        "qemu-system-i386 was not found in the QEMU base folder /opt/qemu"}));
+    EXPECT_TRUE(programs.jobs.empty());
+    EXPECT_FALSE(Blinking()) << "the launch passed its drive check";
 }
 
 TEST_F(LaunchTest, AFailedStartShowsItsErrorAndTheWindowStaysUsable)
 {
     Find<QCheckBox>("ChkDebug").click();
-    failStartWith = "Failed to execute \"/opt/qemu/qemu-system-x86_64\" : 2";
+    programs.failStartWith = "Failed to execute \"/opt/qemu/qemu-system-x86_64\" : 13";
     Click("SpeedButton2");
-    EXPECT_EQ(dialogs.Errors(), std::vector<std::string>{failStartWith});
+    EXPECT_EQ(dialogs.Errors(), std::vector<std::string>{programs.failStartWith});
     EXPECT_TRUE(Form1().isVisible());
     // The line was echoed before the start failed.
     EXPECT_NE(program->Dbg.Log(), "");
 
-    failStartWith.clear();
+    programs.failStartWith.clear();
     Click("SpeedButton2");
-    EXPECT_EQ(started.size(), 1u);
+    EXPECT_EQ(programs.jobs.size(), 1u);
 }
 
 } // namespace

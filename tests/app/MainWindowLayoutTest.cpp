@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
@@ -128,6 +129,16 @@ TEST_F(MainWindowLayout, EveryControlHasItsKindPlaceCaptionAndHint)
         }
         EXPECT_EQ(control.toolTip(), design.hint);
     }
+}
+
+TEST_F(MainWindowLayout, TheConversionProgressIsHiddenAndCoversNoOtherControl)
+{
+    Start();
+    const auto& bar = Find<QProgressBar>("PrgConvert");
+    EXPECT_TRUE(bar.isHidden());
+    EXPECT_TRUE(Form1().rect().contains(bar.geometry()));
+    for (const Design& design : Controls)
+        EXPECT_FALSE(bar.geometry().intersects(design.place)) << design.name;
 }
 
 TEST_F(MainWindowLayout, IsAFixedToolWindowWithItsClientSize)

@@ -1,7 +1,5 @@
 #include "ProgramFixture.h"
 
-#include "Process.h"
-
 #include <QAbstractButton>
 #include <QTimer>
 
@@ -9,11 +7,7 @@ namespace fendrel::test {
 
 TForm1& ProgramTest::Start()
 {
-    program = std::make_unique<Program>(dialogs, [this](const std::string& commandLine) {
-        if (!failStartWith.empty())
-            throw platform::StartProcessError(failStartWith);
-        started.push_back(commandLine);
-    });
+    program = std::make_unique<Program>(dialogs, programs.Runner());
     program->Show();
     return Form1();
 }

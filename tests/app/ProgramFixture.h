@@ -3,6 +3,7 @@
 #include "GuiTest.h"
 #include "Program.h"
 #include "ScriptedDialogs.h"
+#include "ScriptedPrograms.h"
 
 #include <QWidget>
 
@@ -13,8 +14,8 @@
 
 namespace fendrel::test {
 
-// The whole program as it starts, with dialogs answered by script and a process starter the test
-// controls. Settings files written before Start() are what the program finds.
+// The whole program as it starts, with dialogs answered by script and programs played by script.
+// Settings files written before Start() are what the program finds.
 class ProgramTest : public GuiTest {
 protected:
     TForm1& Start();
@@ -39,8 +40,7 @@ protected:
                             const std::string& cdrom);
 
     ScriptedDialogs dialogs;
-    std::vector<std::string> started;     // the command lines handed to the starter
-    std::string failStartWith;            // when set, the starter fails with this text
+    ScriptedPrograms programs;
     std::unique_ptr<Program> program;
 };
 

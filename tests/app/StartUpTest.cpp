@@ -103,7 +103,7 @@ TEST_F(StartUp, TwoCopiesRunSideBySideOnTheSameFiles)
 {
     WriteSettingsFiles("5\r\n6\r\n1\r\n/opt/qemu\r\n\r\n0\r\nEOF\r\n", "0315151\r\n", "/vm/disk.qcow2\r\n", "");
     Start();
-    Program second(dialogs, [](const std::string&) {});
+    Program second(dialogs, programs.Runner());
     second.Show();
     EXPECT_TRUE(Form1().isVisible());
     EXPECT_TRUE(second.Form1.isVisible());

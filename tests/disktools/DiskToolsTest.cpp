@@ -1,16 +1,17 @@
 #include "DebugWindow.h"
 #include "DiskTools.h"
-#include "DiskToolsFixture.h"
 #include "FrmCreateDSK.h"
 #include "GuiTest.h"
 #include "MainWindow.h"
 #include "ModalAnswer.h"
 #include "ScriptedDialogs.h"
+#include "ScriptedPrograms.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTimer>
@@ -18,6 +19,8 @@
 namespace fendrel {
 namespace {
 
+using platform::ProcessEnd;
+using test::RunEventsUntil;
 using test::ScriptedDialogs;
 using Kind = ScriptedDialogs::Kind;
 
@@ -29,9 +32,9 @@ const std::string ImageFilterWithAllFiles = ImageFilter + "|*.*|*.*";
 class DiskToolsTest : public test::GuiTest {
 protected:
     explicit DiskToolsTest(HostConventions host = HostConventions::Posix())
-        : host_(std::move(host)), Form1(dialogs, starter.Starter()),
-          FrmCreateDSK(dialogs, Dbg, starter.Starter(), host_),
-          tools(Form1, Form1.Settings(), dialogs, Dbg, FrmCreateDSK, starter.Starter(), host_)
+        : host_(std::move(host)), Form1(dialogs, programs.Runner()),
+          FrmCreateDSK(dialogs, Dbg, programs.Runner(), host_),
+          tools(Form1, Form1.Settings(), dialogs, Dbg, FrmCreateDSK, programs.Runner(), host_)
     {
         Form1.Settings().SetEmulatorFolder(host_.DefaultEmulatorFolder);
         Form1.SwitchIndicatorOff();
@@ -54,10 +57,11 @@ protected:
     std::string Text(const char* field) { return Find<QLineEdit>(field).text().toStdString(); }
     bool Blinking() { return Find<QTimer>("Timer1").isActive(); }
     void StopBlinking() { Form1.SwitchIndicatorOff(); }
+    bool LogShows(const std::string& text) { return Dbg.Log().find(text) != std::string::npos; }
 
     HostConventions host_;
     ScriptedDialogs dialogs;
-    test::RecordingStarter starter;
+    test::ScriptedPrograms programs;
     TForm1 Form1;
     TDbg Dbg;
     TFrmCreateDSK FrmCreateDSK;
@@ -78,9 +82,11 @@ TEST_F(WindowsDiskToolsTest, ConvertStartsQemuImgWithTheBrowsedImages)
     Click("SpeedButton8");
 
     const std::string expected =
-        R"("C:\Program Files\QEMU\qemu-img" convert -O qcow2 "D:\my vm\old disk.vmdk" "D:\my vm\new.qcow2")";
-    EXPECT_EQ(starter.commands, std::vector<std::string>{expected});
+        R"("C:\Program Files\QEMU\qemu-img" convert -p -O qcow2 "D:\my vm\old disk.vmdk" "D:\my vm\new.qcow2")";
+    EXPECT_EQ(programs.CommandLines(), std::vector<std::string>{expected});
     EXPECT_EQ(Dbg.Log(), expected + "\r\n");
+    ASSERT_TRUE(RunEventsUntil([&] { return LogShows("qemu-img ended"); }));
+    EXPECT_EQ(Dbg.Log(), expected + "\r\nqemu-img ended with exit status 0\r\n");
     EXPECT_EQ(dialogs.Calls(), (std::vector<ScriptedDialogs::Call>{{Kind::OpenFile, ImageFilterWithAllFiles},
                                                                     {Kind::SaveFile, ImageFilter}}))
         << "no completion message";
@@ -97,9 +103,10 @@ TEST_F(WindowsDiskToolsTest, ResizeAddsTheAmountInTheUnitShown)
     amount.setValue(5);
     Click("BtnResize");
 
-    EXPECT_EQ(starter.commands, (std::vector<std::string>{
-                                    R"("C:\Program Files\QEMU\qemu-img" resize "D:\vm\disk.qcow2" +12M)",
-                                    R"("C:\Program Files\QEMU\qemu-img" resize "D:\vm\disk.qcow2" +5G)"}));
+    EXPECT_EQ(programs.CommandLines(), (std::vector<std::string>{
+                                           R"("C:\Program Files\QEMU\qemu-img" resize "D:\vm\disk.qcow2" +12M)",
+                                           R"("C:\Program Files\QEMU\qemu-img" resize "D:\vm\disk.qcow2" +5G)"}));
+    ASSERT_TRUE(RunEventsUntil([&] { return dialogs.Messages().size() == 2; }));
     EXPECT_EQ(dialogs.Calls(), (std::vector<ScriptedDialogs::Call>{
                                    {Kind::OpenFile, ImageFilter}, {Kind::Message, "Done"}, {Kind::Message, "Done"}}));
     EXPECT_FALSE(Dbg.isVisible()) << "Debug is not ticked";
@@ -116,23 +123,90 @@ TEST_F(DiskToolsTest, ConvertAndResizeOnPosixQuoteThePathsWithSpaces)
     Click("BtnSize");
     Click("BtnResize");
 
-    EXPECT_EQ(starter.commands,
+    EXPECT_EQ(programs.CommandLines(),
               (std::vector<std::string>{
-                  R"("/opt/qemu 7/bin/qemu-img" convert -O vpc "/home/ann/my vms/old.qcow2" "/home/ann/my vms/new disk.vhd")",
+                  R"("/opt/qemu 7/bin/qemu-img" convert -p -O vpc "/home/ann/my vms/old.qcow2" "/home/ann/my vms/new disk.vhd")",
                   R"("/opt/qemu 7/bin/qemu-img" resize "/home/ann/my vms/new disk.vhd" +1G)"}));
 }
 
-TEST_F(DiskToolsTest, DebugTickedEchoesResizeAfterItsDoneMessage)
+TEST_F(DiskToolsTest, ResizeSaysDoneOnlyWhenQemuImgSucceededAndShowsItsWordsWhenItFailed)
 {
     Find<QCheckBox>("ChkDebug").setChecked(true);
-    Browse("BtnBrowseResize", "/vm/disk.qcow2");
-    bool loggedBeforeDone = true;
-    dialogs.WhileShown = [&](const ScriptedDialogs::Call&) { loggedBeforeDone = !Dbg.Log().empty(); };
+    Browse("BtnBrowseResize", "/vm/disk.vdi");
+    const std::string command = R"("/usr/bin/qemu-img" resize "/vm/disk.vdi" +1M)";
+    const struct {
+        test::ScriptedPrograms::Script script;
+        ScriptedDialogs::Call shown;
+        std::string echoed;
+    } cases[] = {
+        {{"", ProcessEnd{}}, {Kind::Message, "Done"}, "qemu-img ended with exit status 0"},
+        {{"qemu-img: Image format driver does not support resize\n", ProcessEnd{false, 1}},
+         {Kind::Error, "qemu-img: Image format driver does not support resize"},
+         "qemu-img ended with exit status 1: qemu-img: Image format driver does not support resize"},
+        {{"", ProcessEnd{true, 9}}, {Kind::Error, "qemu-img ended with signal 9"}, "qemu-img ended with signal 9"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.echoed);
+        dialogs.Forget();
+        Dbg.Button2Click();
+        programs.Next(c.script);
+        Click("BtnResize");
+        EXPECT_EQ(Dbg.Log(), command + "\r\n") << "echoed when started";
+        ASSERT_TRUE(RunEventsUntil([&] { return !dialogs.Calls().empty(); }));
+        EXPECT_EQ(dialogs.Calls(), std::vector<ScriptedDialogs::Call>{c.shown});
+        EXPECT_EQ(Dbg.Log(), command + "\r\n" + c.echoed + "\r\n");
+    }
+}
+
+TEST_F(DiskToolsTest, ResizeWaitsForQemuImgWithoutHoldingUpTheWindow)
+{
+    Browse("BtnBrowseResize", "/vm/slow.qcow2");
+    programs.Next({"", std::nullopt});
+    Click("BtnResize");
+    Browse("BtnBrowseResize", "/vm/quick.qcow2");
     Click("BtnResize");
 
-    EXPECT_FALSE(loggedBeforeDone);
-    EXPECT_EQ(Dbg.Log(), R"("/usr/bin/qemu-img" resize "/vm/disk.qcow2" +1M)"
-                         "\r\n");
+    ASSERT_TRUE(RunEventsUntil([&] { return !dialogs.Messages().empty(); }));
+    EXPECT_EQ(dialogs.Messages(), std::vector<std::string>{"Done"}) << "only the quick one has ended";
+    programs.jobs[0].End({});
+    ASSERT_TRUE(RunEventsUntil([&] { return dialogs.Messages().size() == 2; }));
+}
+
+TEST_F(DiskToolsTest, ConvertShowsProgressSharedByTheConversionsThatRun)
+{
+    auto& bar = Find<QProgressBar>("PrgConvert");
+    EXPECT_TRUE(bar.isHidden());
+    Browse("BtnBrowseBase1", "/vm/in.qcow2");
+    Browse("BtnBrowseBase2", "/vm/first.vdi");
+    programs.Next({"    (0.00/100%)\r", std::nullopt});
+    Click("SpeedButton8");
+    EXPECT_FALSE(bar.isHidden());
+    EXPECT_EQ(bar.value(), 0);
+    EXPECT_EQ(bar.format(), "%p%");
+
+    programs.jobs[0].Write("    (12.50/100%)\r");
+    ASSERT_TRUE(RunEventsUntil([&] { return bar.value() == 12; }));
+
+    Browse("BtnBrowseBase2", "/vm/second.vmdk");
+    programs.Next({"", std::nullopt});
+    Click("SpeedButton8");
+    EXPECT_EQ(bar.format(), "2 conversions %p%");
+    EXPECT_EQ(bar.value(), 6);
+    programs.jobs[1].Write("    (50.00/100%)\r");
+    ASSERT_TRUE(RunEventsUntil([&] { return bar.value() == 31; }));
+
+    programs.jobs[0].Write("    (100.00/100%)\r\n");
+    programs.jobs[0].End({});
+    ASSERT_TRUE(RunEventsUntil([&] { return bar.format() == "%p%"; }));
+    EXPECT_EQ(bar.value(), 50);
+    EXPECT_TRUE(dialogs.Messages().empty()) << "a conversion that worked says nothing";
+
+    programs.jobs[1].Write("qemu-img: error while writing at byte 0: No space left on device\n");
+    programs.jobs[1].End({false, 1});
+    ASSERT_TRUE(RunEventsUntil([&] { return !dialogs.Errors().empty(); }));
+    EXPECT_TRUE(bar.isHidden());
+    EXPECT_EQ(dialogs.Errors(),
+              std::vector<std::string>{"qemu-img: error while writing at byte 0: No space left on device"});
 }
 
 TEST_F(DiskToolsTest, MissingImagesAreReportedAndNothingStarts)
@@ -149,7 +223,7 @@ TEST_F(DiskToolsTest, MissingImagesAreReportedAndNothingStarts)
     EXPECT_EQ(dialogs.Messages(), (std::vector<std::string>{"Intput Filename is missing", "Intput Filename is missing",
                                                             "Output Filename is missing", "Nothing to Resize",
                                                             "Nothing to Load"}));
-    EXPECT_TRUE(starter.commands.empty());
+    EXPECT_TRUE(programs.jobs.empty());
     EXPECT_FALSE(Blinking());
 }
 
@@ -183,28 +257,38 @@ TEST_F(DiskToolsTest, UnitToggleSetsTheAmountBackToOne)
     EXPECT_EQ(amount.value(), 1);
 }
 
-TEST_F(DiskToolsTest, AFailedStartIsReportedAndEndsOnlyThatAction)
+TEST_F(DiskToolsTest, AMissingQemuImgOrAFailedStartIsReportedAndEndsOnlyThatAction)
 {
     Find<QCheckBox>("ChkDebug").setChecked(true);
-    Form1.Settings().SetEmulatorFolder("/nowhere");
+    Form1.Settings().SetEmulatorFolder("/nowhere\r\n");
     Browse("BtnBrowseBase1", "/vm/in.qcow2");
     Browse("BtnBrowseBase2", "/vm/out.vdi");
     Browse("BtnBrowseResize", "/vm/in.qcow2");
-    dialogs.Forget();
-    starter.failAll = true;
-    Click("SpeedButton8");
-    Click("BtnResize");
+    const std::string missing = "qemu-img was not found in the QEMU base folder /nowhere";
+    const std::string failed = R"(Failed to execute "/nowhere/qemu-img" : 13)";
 
-    EXPECT_EQ(dialogs.Calls(),
-              (std::vector<ScriptedDialogs::Call>{
-                  {Kind::Error, R"(Failed to execute "/nowhere/qemu-img" convert -O vdi "/vm/in.qcow2" "/vm/out.vdi" : 2)"},
-                  {Kind::Error, R"(Failed to execute "/nowhere/qemu-img" resize "/vm/in.qcow2" +1M : 2)"}}))
-        << "no \"Done\"";
+    for (const std::string& error : {missing, failed}) {
+        SCOPED_TRACE(error);
+        dialogs.Forget();
+        if (error == missing) {
+            programs.missing = {"/nowhere/qemu-img"};
+        } else {
+            programs.missing.clear();
+            programs.failStartWith = failed;
+        }
+        Click("SpeedButton8");
+        Click("BtnResize");
+        EXPECT_EQ(dialogs.Calls(), (std::vector<ScriptedDialogs::Call>{{Kind::Error, error}, {Kind::Error, error}}))
+            << "no \"Done\"";
+        EXPECT_TRUE(Find<QProgressBar>("PrgConvert").isHidden());
+    }
     EXPECT_EQ(Dbg.Log(), "");
+    EXPECT_TRUE(programs.jobs.empty());
 
-    starter.failAll = false;
+    programs.missing.clear();
+    programs.failStartWith.clear();
     Click("SpeedButton8");
-    EXPECT_EQ(starter.commands.size(), 1u);
+    EXPECT_EQ(programs.jobs.size(), 1u);
 }
 
 TEST_F(DiskToolsTest, LoadImageReplacesTheDiskImageAndStartsTheIndicator)
@@ -314,8 +398,8 @@ TEST_F(CreateFromMainWindowTest, CreateUsesTheWindowsFolderLogsAlwaysAndLoadsThe
     });
 
     const std::string expected = R"("/opt/my qemu/qemu-img" create -f vdi "/vm/new disk.vdi" 250M)";
-    EXPECT_EQ(starter.commands, std::vector<std::string>{expected});
-    EXPECT_EQ(Dbg.Log(), expected + "\r\n") << "logged with Debug unticked";
+    EXPECT_EQ(programs.CommandLines(), std::vector<std::string>{expected});
+    EXPECT_EQ(Dbg.Log(), expected + "\r\nqemu-img ended with exit status 0\r\n") << "logged with Debug unticked";
     EXPECT_EQ(dialogs.Messages(), std::vector<std::string>{"Done."});
     EXPECT_EQ(Text("EdtImage"), "/vm/new disk.vdi");
     EXPECT_EQ(Form1.Settings().HardDiskImage(), "/vm/new disk.vdi");
@@ -336,7 +420,7 @@ TEST_F(CreateFromMainWindowTest, ClosingWithoutCreatingLoadsNothing)
 
     EXPECT_EQ(Text("EdtImage"), "/vm/old.qcow2");
     EXPECT_FALSE(Blinking());
-    EXPECT_TRUE(starter.commands.empty());
+    EXPECT_TRUE(programs.jobs.empty());
 
     CreateButton([&](QDialog& dialog) {
         EXPECT_EQ(In<QLineEdit>(dialog, "EdtDSK").text(), "");

@@ -1,9 +1,9 @@
 #include "DebugWindow.h"
-#include "DiskToolsFixture.h"
 #include "FrmCreateDSK.h"
 #include "GuiTest.h"
 #include "Look.h"
 #include "ScriptedDialogs.h"
+#include "ScriptedPrograms.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -12,12 +12,14 @@
 #include <QPushButton>
 #include <QSlider>
 #include <QTest>
+#include <QTimer>
 
 #include <memory>
 
 namespace fendrel {
 namespace {
 
+using platform::ProcessEnd;
 using test::ScriptedDialogs;
 
 const char* const ImageFilter =
@@ -26,7 +28,7 @@ const char* const ImageFilter =
 class CreateDiskTest : public test::GuiTest {
 protected:
     explicit CreateDiskTest(HostConventions host = HostConventions::Windows())
-        : dialog(dialogs, Dbg, starter.Starter(), std::move(host))
+        : dialog(dialogs, Dbg, programs.Runner(), std::move(host))
     {
     }
 
@@ -54,7 +56,7 @@ protected:
 
     ScriptedDialogs dialogs;
     TDbg Dbg;
-    test::RecordingStarter starter;
+    test::ScriptedPrograms programs;
     TFrmCreateDSK dialog;
 };
 
@@ -184,17 +186,26 @@ TEST_F(CreateDiskTest, TypeChangeRewritesTheChosenNameNotTheField)
 struct CreateCase {
     HostConventions host;
     std::string folder, chosen;
-    QString type;
+    QString type;     // typed into the type box after the browse; empty leaves the box at "qcow2"
     int sliderSteps;  // presses of the right arrow key, 8 MB each
     std::string expected;
 };
+
+// "Windows_vhd_266M": the host, the type typed and the size asked for.
+std::string CreateCaseName(const ::testing::TestParamInfo<CreateCase>& info)
+{
+    const CreateCase& c = info.param;
+    const std::string host = c.host.Separator == "\\" ? "Windows" : "Posix";
+    const std::string type = c.type.isEmpty() ? "typeUnchanged" : c.type.toStdString();
+    return host + "_" + type + "_" + std::to_string(250 + 8 * c.sliderSteps) + "M";
+}
 
 class CreateCommandTest : public CreateDiskTest, public ::testing::WithParamInterface<CreateCase> {
 protected:
     CreateCommandTest() : CreateDiskTest(GetParam().host) { dialog.SetEmulatorFolder(GetParam().folder); }
 };
 
-TEST_P(CreateCommandTest, CreateStartsQemuImgLogsTheCommandAndCloses)
+TEST_P(CreateCommandTest, CreateStartsQemuImgLogsTheCommandAndItsOutcomeAndCloses)
 {
     const auto& c = GetParam();
     Open();
@@ -206,8 +217,8 @@ TEST_P(CreateCommandTest, CreateStartsQemuImgLogsTheCommandAndCloses)
 
     CmdCreate().click();
 
-    EXPECT_EQ(starter.commands, std::vector<std::string>{c.expected});
-    EXPECT_EQ(Dbg.Log(), c.expected + "\r\n");
+    EXPECT_EQ(programs.CommandLines(), std::vector<std::string>{c.expected});
+    EXPECT_EQ(Dbg.Log(), c.expected + "\r\nqemu-img ended with exit status 0\r\n");
     EXPECT_TRUE(Dbg.isVisible());
     EXPECT_EQ(dialogs.Messages(), std::vector<std::string>{"Done."});
     EXPECT_FALSE(dialog.isVisible());
@@ -223,12 +234,16 @@ INSTANTIATE_TEST_SUITE_P(
                    R"("C:\Program Files\QEMU\qemu-img" create -f vpc "D:\my vm\new disk.vhd" 266M)"},
         CreateCase{HostConventions::Windows(), "C:\\QEMU", "D:\\vm\\disk.qcow2", "", 1,
                    R"("C:\QEMU\qemu-img" create -f qcow2 "D:\vm\disk.qcow2" 258M)"},
+        // The browsed name's extension decides the format, not the box left at "qcow2".
+        CreateCase{HostConventions::Windows(), "C:\\QEMU", "D:\\vm\\disk.vdi", "", 0,
+                   R"("C:\QEMU\qemu-img" create -f vdi "D:\vm\disk.vdi" 250M)"},
         CreateCase{HostConventions::Windows(), "C:\\QEMU", "D:\\vm\\disk.img", "luks", 0,
                    R"("C:\QEMU\qemu-img" create "D:\vm\disk.luks" 250M)"},
         CreateCase{HostConventions::Posix(), "/usr/bin", "/home/ann/my vms/new disk", "vmdk", 0,
                    R"("/usr/bin/qemu-img" create -f vmdk "/home/ann/my vms/new disk.vmdk" 250M)"},
         CreateCase{HostConventions::Posix(), "/opt/qemu 7", "/tmp/d.img", "vhdx", 3,
-                   R"("/opt/qemu 7/qemu-img" create -f vhdx "/tmp/d.vhdx" 274M)"}));
+                   R"("/opt/qemu 7/qemu-img" create -f vhdx "/tmp/d.vhdx" 274M)"}),
+    CreateCaseName);
 
 TEST_F(CreateDiskTest, SliderSetsTheSizeUpToItsMaximum)
 {
@@ -238,7 +253,8 @@ TEST_F(CreateDiskTest, SliderSetsTheSizeUpToItsMaximum)
     EXPECT_EQ(Get<QLabel>("lblSize").text(), "10000");
     Browse("D:\\vm\\big.qcow2");
     CmdCreate().click();
-    EXPECT_EQ(starter.commands, std::vector<std::string>{R"("C:\QEMU\qemu-img" create -f qcow2 "D:\vm\big.qcow2" 10000M)"});
+    EXPECT_EQ(programs.CommandLines(),
+              std::vector<std::string>{R"("C:\QEMU\qemu-img" create -f qcow2 "D:\vm\big.qcow2" 10000M)"});
 }
 
 TEST_F(CreateDiskTest, CreateWithoutANameAsksForOneAndStaysOpen)
@@ -253,30 +269,86 @@ TEST_F(CreateDiskTest, CreateWithoutANameAsksForOneAndStaysOpen)
     CmdCreate().click();
 
     EXPECT_EQ(dialogs.Messages(), std::vector<std::string>{"Please select Name/Location"});
-    EXPECT_TRUE(starter.commands.empty());
+    EXPECT_TRUE(programs.jobs.empty());
     EXPECT_EQ(Dbg.Log(), "");
     EXPECT_TRUE(dialog.isVisible());
 }
 
-TEST_F(CreateDiskTest, AFailedStartShowsTheErrorAndKeepsTheDialogUsable)
+TEST_F(CreateDiskTest, AMissingQemuImgOrAFailedStartShowsTheErrorAndKeepsTheDialogUsable)
 {
-    dialog.SetEmulatorFolder("C:\\Nowhere");
+    dialog.SetEmulatorFolder("C:\\Nowhere\r\n");
     Open();
     Browse("D:\\vm\\disk.qcow2");
-    starter.failAll = true;
-
+    programs.missing = {"C:\\Nowhere\\qemu-img"};
+    CmdCreate().click();
+    programs.missing.clear();
+    programs.failStartWith = R"(Failed to execute "C:\Nowhere\qemu-img" create -f qcow2 "D:\vm\disk.qcow2" 250M : 5)";
     CmdCreate().click();
 
-    EXPECT_EQ(dialogs.Errors(),
-              std::vector<std::string>{R"(Failed to execute "C:\Nowhere\qemu-img" create -f qcow2 "D:\vm\disk.qcow2" 250M : 2)"});
+    EXPECT_EQ(dialogs.Errors(), (std::vector<std::string>{"qemu-img was not found in the QEMU base folder C:\\Nowhere",
+                                                          programs.failStartWith}));
     EXPECT_TRUE(dialogs.Messages().empty()) << "no \"Done.\"";
     EXPECT_EQ(Dbg.Log(), "");
     EXPECT_TRUE(dialog.isVisible());
 
-    starter.failAll = false;
+    programs.failStartWith.clear();
     CmdCreate().click();
-    EXPECT_EQ(starter.commands.size(), 1u);
+    EXPECT_EQ(programs.jobs.size(), 1u);
     EXPECT_FALSE(dialog.isVisible());
+}
+
+TEST_F(CreateDiskTest, AFailedCreationShowsQemuImgsWordsAndKeepsTheDialogOpen)
+{
+    dialog.SetEmulatorFolder("C:\\QEMU");
+    Open();
+    ChkUse().setChecked(true);
+    Browse("D:\\gone\\disk.qcow2");
+    programs.Next({"Formatting 'D:\\gone\\disk.qcow2', fmt=qcow2 size=262144000\r\n"
+                   "qemu-img: D:\\gone\\disk.qcow2: Could not create 'D:\\gone\\disk.qcow2': No such file or "
+                   "directory\r\n",
+                   ProcessEnd{false, 1}});
+    CmdCreate().click();
+
+    EXPECT_EQ(dialogs.Calls(), (std::vector<ScriptedDialogs::Call>{
+                                   {ScriptedDialogs::Kind::SaveFile, ImageFilter},
+                                   {ScriptedDialogs::Kind::Error,
+                                    "Formatting 'D:\\gone\\disk.qcow2', fmt=qcow2 size=262144000\n"
+                                    "qemu-img: D:\\gone\\disk.qcow2: Could not create 'D:\\gone\\disk.qcow2': No "
+                                    "such file or directory"}}));
+    EXPECT_TRUE(dialog.isVisible());
+    EXPECT_TRUE(dialog.isEnabled());
+    EXPECT_NE(Dbg.Log().find("qemu-img ended with exit status 1: "), std::string::npos);
+    dialog.close();
+    EXPECT_EQ(dialog.TakeImageToLoad(), "") << "Load copies only a created image";
+    EXPECT_TRUE(ChkUse().isChecked());
+}
+
+TEST_F(CreateDiskTest, CreateWaitsForQemuImgWithABusyCursorAndCannotBeClosedMeanwhile)
+{
+    dialog.SetEmulatorFolder("C:\\QEMU");
+    Open();
+    Browse("D:\\vm\\disk.qcow2");
+    programs.Next({"", std::nullopt});
+    bool sawTheWait = false;
+    // Runs inside the dialog's wait: the event loop goes on while qemu-img runs.
+    QTimer::singleShot(0, &dialog, [&] {
+        sawTheWait = true;
+        ASSERT_EQ(programs.jobs.size(), 1u);
+        EXPECT_FALSE(dialog.isEnabled());
+        ASSERT_NE(QApplication::overrideCursor(), nullptr);
+        EXPECT_EQ(QApplication::overrideCursor()->shape(), Qt::WaitCursor);
+        dialog.close();
+        EXPECT_TRUE(dialog.isVisible());
+        EXPECT_TRUE(dialogs.Messages().empty());
+        programs.jobs[0].End({});
+    });
+    CmdCreate().click();
+
+    EXPECT_TRUE(sawTheWait);
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+    EXPECT_EQ(dialogs.Messages(), std::vector<std::string>{"Done."});
+    EXPECT_FALSE(dialog.isVisible());
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);
 }
 
 TEST_F(CreateDiskTest, SliderTypeLoadAndCreateButtonCarryOverOpenings)

@@ -17,7 +17,7 @@ struct CreateCase {
     std::string expected;
 };
 
-TEST(ImageCommands, CreateQuotesBothPathsAndNamesTheFormatOfTheType)
+TEST(ImageCommands, CreateQuotesThePathsAndNamesTheFormatOfTheExtensionOrElseOfTheType)
 {
     const CreateCase cases[] = {
         {windows, "C:\\Program Files\\QEMU", "D:\\vm\\disk.vdi", "2000", "vdi",
@@ -32,6 +32,10 @@ TEST(ImageCommands, CreateQuotesBothPathsAndNamesTheFormatOfTheType)
         {windows, "C:\\QEMU", "D:\\vm\\disk.", "250", "", R"("C:\QEMU\qemu-img" create "D:\vm\disk." 250M)"},
         {windows, "C:\\QEMU", "D:\\vm\\disk.VMDK", "250", "VMDK",
          R"("C:\QEMU\qemu-img" create -f vmdk "D:\vm\disk.VMDK" 250M)"},
+        // The path's extension wins over the type; a path whose extension names no format takes the type's.
+        {windows, "C:\\QEMU", "D:\\vm\\disk.vdi", "250", "qcow2", R"("C:\QEMU\qemu-img" create -f vdi "D:\vm\disk.vdi" 250M)"},
+        {windows, "C:\\QEMU", "D:\\vm\\disk.img", "250", "vhd", R"("C:\QEMU\qemu-img" create -f vpc "D:\vm\disk.img" 250M)"},
+        {windows, "C:\\QEMU", "D:\\vm.qed\\disk", "250", "vmdk", R"("C:\QEMU\qemu-img" create -f vmdk "D:\vm.qed\disk" 250M)"},
         {posix, "/usr/bin", "/home/ann/my vms/new disk.qcow2", "250", "qcow2",
          R"("/usr/bin/qemu-img" create -f qcow2 "/home/ann/my vms/new disk.qcow2" 250M)"},
         {posix, "/opt/qemu 7/bin", "/tmp/d.qed", "4096", "qed",
@@ -41,27 +45,27 @@ TEST(ImageCommands, CreateQuotesBothPathsAndNamesTheFormatOfTheType)
         EXPECT_EQ(CreateImageCommand(c.folder, c.path, c.size, c.type, c.host), c.expected) << c.path;
 }
 
-TEST(ImageCommands, ConvertQuotesBothImagesAndTakesTheOutputFormatFromItsExtension)
+TEST(ImageCommands, ConvertCountsProgressQuotesBothImagesAndTakesTheOutputFormatFromItsExtension)
 {
     const struct {
         HostConventions host;
         std::string input, output, expected;
     } cases[] = {
         {windows, "D:\\vm\\old.vmdk", "D:\\vm\\new.qcow2",
-         R"("C:\Program Files\QEMU\qemu-img" convert -O qcow2 "D:\vm\old.vmdk" "D:\vm\new.qcow2")"},
+         R"("C:\Program Files\QEMU\qemu-img" convert -p -O qcow2 "D:\vm\old.vmdk" "D:\vm\new.qcow2")"},
         {windows, "D:\\vm\\old.qcow2", "D:\\vm\\new.vhd",
-         R"("C:\Program Files\QEMU\qemu-img" convert -O vpc "D:\vm\old.qcow2" "D:\vm\new.vhd")"},
+         R"("C:\Program Files\QEMU\qemu-img" convert -p -O vpc "D:\vm\old.qcow2" "D:\vm\new.vhd")"},
         {windows, "D:\\vm\\old.qcow2", "D:\\vm\\NEW.VDI",
-         R"("C:\Program Files\QEMU\qemu-img" convert -O vdi "D:\vm\old.qcow2" "D:\vm\NEW.VDI")"},
+         R"("C:\Program Files\QEMU\qemu-img" convert -p -O vdi "D:\vm\old.qcow2" "D:\vm\NEW.VDI")"},
         // No format named: qemu-img's own default, raw.
         {windows, "D:\\vm\\old.qcow2", "D:\\vm\\new.img",
-         R"("C:\Program Files\QEMU\qemu-img" convert "D:\vm\old.qcow2" "D:\vm\new.img")"},
+         R"("C:\Program Files\QEMU\qemu-img" convert -p "D:\vm\old.qcow2" "D:\vm\new.img")"},
         {windows, "D:\\vm\\old.qcow2", "D:\\vm.vdi\\new",
-         R"("C:\Program Files\QEMU\qemu-img" convert "D:\vm\old.qcow2" "D:\vm.vdi\new")"},
+         R"("C:\Program Files\QEMU\qemu-img" convert -p "D:\vm\old.qcow2" "D:\vm.vdi\new")"},
         {posix, "/home/ann/my vms/old disk.qcow2", "/home/ann/my vms/new disk.vmdk",
-         R"("/usr/bin/qemu-img" convert -O vmdk "/home/ann/my vms/old disk.qcow2" "/home/ann/my vms/new disk.vmdk")"},
+         R"("/usr/bin/qemu-img" convert -p -O vmdk "/home/ann/my vms/old disk.qcow2" "/home/ann/my vms/new disk.vmdk")"},
         {posix, "/tmp/a.qcow2", "/tmp/vms.vhdx/b",
-         R"("/usr/bin/qemu-img" convert "/tmp/a.qcow2" "/tmp/vms.vhdx/b")"},
+         R"("/usr/bin/qemu-img" convert -p "/tmp/a.qcow2" "/tmp/vms.vhdx/b")"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(ConvertImageCommand(c.host.DefaultEmulatorFolder, c.input, c.output, c.host), c.expected)
@@ -87,10 +91,10 @@ TEST(ImageCommands, RestoredLineEndsAreRemovedFromEveryCommand)
 {
     const std::string folder = "C:\\Program\r Files\\QEMU\r\n";
     const std::string image = "D:\\vm\\disk.qcow2\r\n";
-    EXPECT_EQ(CreateImageCommand(folder, image, "250", "qcow2\n", windows),
+    EXPECT_EQ(CreateImageCommand(folder, image, "250", "vdi\n", windows),
               R"("C:\Program Files\QEMU\qemu-img" create -f qcow2 "D:\vm\disk.qcow2" 250M)");
     EXPECT_EQ(ConvertImageCommand(folder, image, "D:\\vm\\b.vdi\r\n", windows),
-              R"("C:\Program Files\QEMU\qemu-img" convert -O vdi "D:\vm\disk.qcow2" "D:\vm\b.vdi")");
+              R"("C:\Program Files\QEMU\qemu-img" convert -p -O vdi "D:\vm\disk.qcow2" "D:\vm\b.vdi")");
     EXPECT_EQ(ResizeImageCommand(folder, image, "1", "GB", windows),
               R"("C:\Program Files\QEMU\qemu-img" resize "D:\vm\disk.qcow2" +1G)");
 }

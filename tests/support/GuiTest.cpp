@@ -1,5 +1,8 @@
 #include "GuiTest.h"
 
+#include <QDeadlineTimer>
+#include <QThread>
+
 namespace fendrel::test {
 
 QApplication& Application()
@@ -16,6 +19,18 @@ QApplication& Application()
     // Windows come and go within single tests; the test program decides when it ends.
     application->setQuitOnLastWindowClosed(false);
     return *application;
+}
+
+bool RunEventsUntil(const std::function<bool()>& condition)
+{
+    const QDeadlineTimer limit(std::chrono::seconds(120));
+    while (!condition()) {
+        if (limit.hasExpired())
+            return false;
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        QThread::msleep(5);
+    }
+    return true;
 }
 
 } // namespace fendrel::test

@@ -5,11 +5,17 @@
 #include <QApplication>
 #include <gtest/gtest.h>
 
+#include <functional>
+
 namespace fendrel::test {
 
 // The one QApplication of a test program, made on first use. It runs on the offscreen platform
 // unless QT_QPA_PLATFORM says otherwise, so tests need no screen.
 QApplication& Application();
+
+// Runs the event loop until the condition holds, as it does while the program waits for its jobs.
+// The limit is generous and only ends a hang; nothing is timed.
+bool RunEventsUntil(const std::function<bool()>& condition);
 
 // Base fixture of the gui tier: a QApplication and a private empty working folder per test.
 class GuiTest : public ::testing::Test {

@@ -1,0 +1,68 @@
+#include "ScriptedPrograms.h"
+
+#include <fstream>
+
+namespace fendrel::test {
+
+namespace {
+
+class ScriptedProcess : public platform::WatchedProcess {
+public:
+    explicit ScriptedProcess(std::shared_ptr<std::optional<platform::ProcessEnd>> end) : end_(std::move(end)) {}
+    std::optional<platform::ProcessEnd> Ended() override { return *end_; }
+
+private:
+    std::shared_ptr<std::optional<platform::ProcessEnd>> end_;
+};
+
+} // namespace
+
+ScriptedPrograms::Job::Job(std::string commandLine, std::string logPath, std::optional<platform::ProcessEnd> end)
+    : commandLine_(std::move(commandLine)), logPath_(std::move(logPath)),
+      end_(std::make_shared<std::optional<platform::ProcessEnd>>(end))
+{
+}
+
+void ScriptedPrograms::Job::Write(const std::string& text) const
+{
+    std::ofstream(logPath_, std::ios::binary | std::ios::app) << text;
+}
+
+void ScriptedPrograms::Job::End(platform::ProcessEnd end) const { *end_ = end; }
+
+std::unique_ptr<platform::WatchedProcess> ScriptedPrograms::Job::Process() const
+{
+    return std::make_unique<ScriptedProcess>(end_);
+}
+
+ProgramRunner ScriptedPrograms::Runner()
+{
+    return {[this](const std::string& programPath) { return missing.count(programPath) == 0; },
+            [this](const std::string& commandLine, const std::string& logPath) { return Start(commandLine, logPath); }};
+}
+
+std::unique_ptr<platform::WatchedProcess> ScriptedPrograms::Start(const std::string& commandLine,
+                                                                  const std::string& logPath)
+{
+    if (!failStartWith.empty())
+        throw platform::StartProcessError(failStartWith);
+    Script script;
+    if (!scripts_.empty()) {
+        script = std::move(scripts_.front());
+        scripts_.pop_front();
+    }
+    const Job& job = jobs.emplace_back(commandLine, logPath, script.end);
+    std::ofstream(logPath, std::ios::binary); // the log is made at the start, as a real one is
+    job.Write(script.output);
+    return job.Process();
+}
+
+std::vector<std::string> ScriptedPrograms::CommandLines() const
+{
+    std::vector<std::string> lines;
+    for (const Job& job : jobs)
+        lines.push_back(job.CommandLine());
+    return lines;
+}
+
+} // namespace fendrel::test

@@ -1,0 +1,61 @@
+#pragma once
+
+#include "CacheFolder.h"
+#include "ProgramJob.h"
+
+#include <deque>
+#include <memory>
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace fendrel::test {
+
+// A ProgramRunner that starts nothing. It finds every program but the ones named missing, keeps
+// each command line, and plays every job as scripted: what it writes to its log at its start and
+// how it ends. Logs go to a private cache folder for as long as the object lives.
+class ScriptedPrograms {
+public:
+    // How one job goes. A job without an end runs until the test ends it.
+    struct Script {
+        std::string output;
+        std::optional<platform::ProcessEnd> end = platform::ProcessEnd{};
+    };
+
+    // One job that was started.
+    class Job {
+    public:
+        Job(std::string commandLine, std::string logPath, std::optional<platform::ProcessEnd> end);
+        const std::string& CommandLine() const { return commandLine_; }
+        const std::string& LogPath() const { return logPath_; }
+        void Write(const std::string& text) const; // adds to the job's log
+        void End(platform::ProcessEnd end) const;
+        std::unique_ptr<platform::WatchedProcess> Process() const;
+
+    private:
+        std::string commandLine_;
+        std::string logPath_;
+        std::shared_ptr<std::optional<platform::ProcessEnd>> end_;
+    };
+
+    ProgramRunner Runner();
+
+    // The next job goes as scripted; jobs without a script end at once, with exit status 0 and
+    // no output.
+    void Next(Script script) { scripts_.push_back(std::move(script)); }
+
+    std::vector<std::string> CommandLines() const;
+
+    std::set<std::string> missing; // program paths that are not there
+    std::string failStartWith;     // when set, every start fails with this text
+    std::vector<Job> jobs;
+    CacheFolder cache;
+
+private:
+    std::unique_ptr<platform::WatchedProcess> Start(const std::string& commandLine, const std::string& logPath);
+
+    std::deque<Script> scripts_;
+};
+
+} // namespace fendrel::test
