@@ -1,7 +1,12 @@
 // A child for the process tests: tells what it got, or starts a further child through StartProcess.
-//   process_probe report <file> <args...>          writes its pid, folder, environment, descriptors, arguments
+//   process_probe report <file> <args...>          writes its pid, folder, environment, descriptors, the
+//                                                  target of its stdout, arguments
 //   process_probe await-report <go> <file> <args...>  the same, once the file <go> exists
 //   process_probe start <command line>             starts the line and exits at once
+//   process_probe start-watched <command line> <log>  starts the line with its output in <log>, exits at once
+//   process_probe say <code>                       writes a line to stdout and one to stderr, exits with <code>
+//   process_probe hold <pid file> <release>        writes its pid, then once <release> exists says so on
+//                                                  stdout and exits
 #include "Process.h"
 #include "WaitUntil.h"
 
@@ -14,6 +19,13 @@
 #include <unistd.h>
 
 namespace {
+
+std::string StandardOutputTarget()
+{
+    std::error_code unreadable;
+    const auto target = std::filesystem::read_symlink("/proc/self/fd/1", unreadable);
+    return unreadable ? "?" : target.string();
+}
 
 std::string OpenDescriptors()
 {
@@ -39,7 +51,8 @@ int Report(const std::string& file, int argc, char** argv, int firstArgument)
         out << "pid " << getpid() << "\n"
             << "cwd " << std::filesystem::current_path().string() << "\n"
             << "env " << (probe ? probe : "(unset)") << "\n"
-            << "fds " << descriptors << "\n";
+            << "fds " << descriptors << "\n"
+            << "stdout " << StandardOutputTarget() << "\n";
         for (int i = firstArgument; i < argc; ++i)
             out << "arg [" << argv[i] << "]\n";
     }
@@ -63,6 +76,24 @@ int main(int argc, char** argv)
         fendrel::platform::StartProcess(argv[2]);
         return 0;
     }
-    std::fprintf(stderr, "usage: process_probe report|await-report|start ...\n");
+    if (mode == "start-watched" && argc == 4) {
+        fendrel::platform::StartWatchedProcess(argv[2], argv[3]);
+        return 0;
+    }
+    if (mode == "say" && argc == 3) {
+        std::printf("said on stdout\n");
+        std::fflush(stdout); // a file is fully buffered; the order in the log is the order written
+        std::fprintf(stderr, "said on stderr\n");
+        return std::atoi(argv[2]);
+    }
+    if (mode == "hold" && argc == 4) {
+        std::ofstream(std::string(argv[2]) + ".tmp") << getpid() << "\n";
+        std::filesystem::rename(std::string(argv[2]) + ".tmp", argv[2]);
+        if (!fendrel::testing::WaitUntil([&] { return std::filesystem::exists(argv[3]); }))
+            return 2;
+        std::printf("released\n");
+        return 0;
+    }
+    std::fprintf(stderr, "usage: process_probe report|await-report|start|start-watched|say|hold ...\n");
     return 1;
 }

@@ -5,11 +5,13 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <csignal>
 #include <cstdlib>
 #include <fcntl.h>
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <optional>
 #include <spawn.h>
 #include <sstream>
 #include <sys/stat.h>
@@ -168,6 +170,115 @@ TEST(StartProcess, AFailedStartRaisesTheErrorAndLeavesUsWorking)
 
     StartProcess(Quoted(Probe) + " report " + Quoted(folder / "report"));
     EXPECT_FALSE(Report::Await(folder / "report").facts["pid"].empty());
+}
+
+
+// Polls the handle until the child has ended; nothing when it does not within the generous bound.
+std::optional<ProcessEnd> AwaitEnd(WatchedProcess& process)
+{
+    std::optional<ProcessEnd> end;
+    WaitUntil([&] { return (end = process.Ended()).has_value(); });
+    return end;
+}
+
+std::string AwaitPid(const std::string& pidFile)
+{
+    if (!WaitUntil([&] { return std::filesystem::exists(pidFile); }))
+        return {};
+    std::string pid = ReadWholeFile(pidFile);
+    pid.erase(pid.find_last_not_of('\n') + 1);
+    return pid;
+}
+
+TEST(StartWatchedProcess, SendsOutputAndErrorToTheLogAndReportsTheExitStatus)
+{
+    TempFolder folder;
+    for (const int code : {0, 3}) {
+        const std::string log = folder / ("say" + std::to_string(code) + ".log");
+        const auto process = StartWatchedProcess(Quoted(Probe) + " say " + std::to_string(code), log);
+        EXPECT_EQ(AwaitEnd(*process), (ProcessEnd{false, code}));
+        EXPECT_EQ(ReadWholeFile(log), "said on stdout\nsaid on stderr\n");
+    }
+}
+
+TEST(StartWatchedProcess, RunsUntilTheChildEndsByItselfOrBySignalAndLeavesNoZombie)
+{
+    TempFolder folder;
+    const std::string log = folder / "hold.log";
+    const auto released = StartWatchedProcess(
+        Quoted(Probe) + " hold " + Quoted(folder / "released.pid") + " " + Quoted(folder / "release"), log);
+    const auto killed = StartWatchedProcess(
+        Quoted(Probe) + " hold " + Quoted(folder / "killed.pid") + " " + Quoted(folder / "never"), folder / "k.log");
+    const std::string releasedPid = AwaitPid(folder / "released.pid");
+    const std::string killedPid = AwaitPid(folder / "killed.pid");
+    ASSERT_FALSE(releasedPid.empty());
+    ASSERT_FALSE(killedPid.empty());
+    EXPECT_EQ(released->Ended(), std::nullopt) << "held until released";
+    EXPECT_EQ(killed->Ended(), std::nullopt);
+
+    std::ofstream(folder / "release").put('\n');
+    EXPECT_EQ(AwaitEnd(*released), (ProcessEnd{false, 0}));
+    EXPECT_EQ(ReadWholeFile(log), "released\n");
+    kill(std::stoi(killedPid), SIGKILL);
+    EXPECT_EQ(AwaitEnd(*killed), (ProcessEnd{true, SIGKILL}));
+    EXPECT_EQ(killed->Ended(), (ProcessEnd{true, SIGKILL})) << "asked again";
+
+    // The end is known only once the child is reaped, so neither stays behind as a zombie.
+    EXPECT_FALSE(std::filesystem::exists("/proc/" + releasedPid));
+    EXPECT_FALSE(std::filesystem::exists("/proc/" + killedPid));
+}
+
+TEST(StartWatchedProcess, ChildWritesToTheLogFileAndGetsNoOtherDescriptorOfOurs)
+{
+    TempFolder folder;
+    LeakableDescriptor leakable;
+    const std::string log = folder / "report.log";
+    const auto process = StartWatchedProcess(Quoted(Probe) + " report " + Quoted(folder / "report"), log);
+    const Report report = Report::Await(folder / "report");
+    EXPECT_EQ(report.facts.at("stdout"), std::filesystem::canonical(log).string()) << "a file, not a pipe";
+    std::istringstream numbers(report.facts.at("fds"));
+    for (int fd; numbers >> fd;)
+        EXPECT_LE(fd, 2) << report.facts.at("fds");
+    EXPECT_EQ(AwaitEnd(*process), (ProcessEnd{false, 0}));
+}
+
+TEST(StartWatchedProcess, ChildAndItsLogOutliveTheStarter)
+{
+    TempFolder folder;
+    const std::string log = folder / "hold.log";
+    const std::string line = Quoted(Probe) + " hold " + Quoted(folder / "pid") + " " + Quoted(folder / "release");
+    std::vector<char*> argv{const_cast<char*>(Probe.c_str()), const_cast<char*>("start-watched"),
+                            const_cast<char*>(line.c_str()), const_cast<char*>(log.c_str()), nullptr};
+    pid_t starter = 0;
+    ASSERT_EQ(posix_spawn(&starter, Probe.c_str(), nullptr, nullptr, argv.data(), environ), 0);
+    int status = 0;
+    ASSERT_EQ(waitpid(starter, &status, 0), starter);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+
+    // Only now, with its starter gone, does the child write its output.
+    ASSERT_FALSE(AwaitPid(folder / "pid").empty());
+    std::ofstream(folder / "release").put('\n');
+    EXPECT_TRUE(WaitUntil([&] { return ReadWholeFile(log) == "released\n"; }));
+}
+
+TEST(StartWatchedProcess, ALogThatCannotBeMadeDropsTheOutputOnly)
+{
+    TempFolder folder;
+    const auto process = StartWatchedProcess(Quoted(Probe) + " say 4", folder / "no such folder/say.log");
+    EXPECT_EQ(AwaitEnd(*process), (ProcessEnd{false, 4}));
+    EXPECT_FALSE(std::filesystem::exists(folder / "no such folder"));
+}
+
+TEST(StartWatchedProcess, AFailedStartRaisesTheErrorOfStartProcess)
+{
+    TempFolder folder;
+    const std::string line = Quoted(folder / "no-qemu-here") + " -m 16";
+    try {
+        StartWatchedProcess(line, folder / "failed.log");
+        ADD_FAILURE() << "started: " << line;
+    } catch (const StartProcessError& failure) {
+        EXPECT_EQ(std::string(failure.what()), "Failed to execute " + line + " : 2");
+    }
 }
 
 } // namespace
