@@ -1,6 +1,6 @@
+#include "CacheFolder.h"
 #include "GuiTest.h"
 #include "ModalAnswer.h"
-#include "Process.h"
 #include "Program.h"
 #include "ScriptedDialogs.h"
 #include "image_tools_QemuImg.h"
@@ -75,8 +75,9 @@ protected:
         });
     }
 
+    test::CacheFolder cache;
     test::ScriptedDialogs dialogs;
-    Program program{dialogs, platform::StartProcess};
+    Program program{dialogs, ProgramRunner::Native()};
 };
 
 TEST_F(ImageToolsE2eTest, CreateMakesAnImageOfTheChosenTypeAndSize)
@@ -149,6 +150,7 @@ TEST_F(ImageToolsE2eTest, ResizeGrowsTheImageByMegabytesAndGigabytes)
     Click("BtnSize");
     Click("BtnResize");
     EXPECT_TRUE(BecomesImage(image, "qcow2", 262 * MiB + 1024 * MiB));
+    EXPECT_TRUE(test::Eventually([&] { return dialogs.Messages().size() == 3; }));
     EXPECT_EQ(dialogs.Messages(), (std::vector<std::string>{"Done.", "Done", "Done"}));
 }
 
@@ -161,10 +163,7 @@ TEST_F(ImageToolsE2eTest, AWrongFolderReportsTheFailedStartAndTheWindowStaysUsab
     Convert(image, VmPath("copy.vdi"));
 
     EXPECT_EQ(dialogs.Errors(),
-              (std::vector<std::string>{"Failed to execute \"" + nowhere + "/qemu-img\" create -f qcow2 \"" + image +
-                                            "\" 250M : 2",
-                                        "Failed to execute \"" + nowhere + "/qemu-img\" convert -O vdi \"" + image +
-                                            "\" \"" + VmPath("copy.vdi") + "\" : 2"}));
+              std::vector<std::string>(2, "qemu-img was not found in the QEMU base folder " + nowhere));
     EXPECT_TRUE(dialogs.Messages().empty());
 
     UseEmulatorFolder("/usr/bin");

@@ -1,0 +1,43 @@
+// The whole program with the real emulator, from start to Exit, for the test that the emulator
+// outlives it. Run in a folder with settings files; the first argument is typed into the extra
+// options. Debug is ticked and Launch pressed; once the watch over the emulator has ended, Exit
+// is pressed and the program ends as it always does. The debug log goes to stdout; any box the
+// program showed goes to stderr and makes the exit status 1.
+#include "DebugWindow.h"
+#include "GuiTest.h"
+#include "Program.h"
+#include "ScriptedDialogs.h"
+
+#include <QAbstractButton>
+#include <QCheckBox>
+#include <QPlainTextEdit>
+
+#include <cstdio>
+
+int main(int argc, char* argv[])
+{
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: outcome_launch_and_exit <extra options>\n");
+        return 2;
+    }
+    fendrel::test::Application();
+    fendrel::test::ScriptedDialogs dialogs;
+    {
+        fendrel::Program program(dialogs, fendrel::ProgramRunner::Native());
+        program.Show();
+        program.Form1.findChild<QCheckBox*>("ChkDebug")->setChecked(true);
+        program.Form1.findChild<QPlainTextEdit*>("TxtCustom")->setPlainText(argv[1]);
+        program.Form1.findChild<QAbstractButton*>("SpeedButton2")->click();
+        const bool watchOver = fendrel::test::RunEventsUntil([&] {
+            const std::string log = program.Dbg.Log();
+            return log.find(" still running after ") != std::string::npos || log.find(" ended with ") != std::string::npos;
+        });
+        program.Form1.findChild<QAbstractButton*>("Button1")->click();
+        std::printf("%s", program.Dbg.Log().c_str());
+        if (!watchOver)
+            return 3;
+    }
+    for (const auto& call : dialogs.Calls())
+        std::fprintf(stderr, "shown: %s\n", call.text.c_str());
+    return dialogs.Calls().empty() ? 0 : 1;
+}
