@@ -3,6 +3,7 @@
 #include <dovrak.h>
 
 #ifdef _WIN32
+#include <windows.h>
 #include <oleauto.h>
 #endif
 

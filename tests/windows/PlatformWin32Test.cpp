@@ -1,0 +1,108 @@
+// Fendrel's Windows platform layer: StartProcess with CreateProcessA, VersionText from the program's
+// own version block, FileExists.
+#include <windows.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "Process.h"
+#include "ProgramInfo.h"
+#include "WaitUntil.h"
+#include "WindowsTestSupport.h"
+
+using namespace fendrel::windows_test;
+using fendrel::testing::WaitUntil;
+
+namespace fendrel::platform {
+namespace {
+
+// A copy of the stand-in program in a folder with a blank in its name.
+class StartedProgram : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        program_ = folder_ / "my tools\\probe.exe";
+        CopyProgram(BuiltProgram("args_probe.exe"), program_);
+    }
+    std::string Report() const { return folder_ / "my tools\\args.txt"; }
+    bool Reported() const { return WaitUntil([&] { return std::filesystem::exists(Report()); }); }
+
+    ScratchFolder folder_;
+    std::string program_;
+};
+
+TEST_F(StartedProgram, TheLineGoesToTheProgramUnchanged)
+{
+    StartProcess(Quoted(program_) + R"( -cpu athlon "two words"  -cdrom "")");
+    ASSERT_TRUE(Reported());
+    EXPECT_EQ(ReadWholeFile(Report()), "-cpu\nathlon\ntwo words\n-cdrom\n\n");
+}
+
+TEST_F(StartedProgram, StartReturnsWhileTheChildRuns)
+{
+    const std::string go = folder_ / "go";
+    StartProcess(Quoted(program_) + " --await " + Quoted(go) + " started");
+    // Only now may the child go on: had the start waited for it, it would never have come back.
+    std::ofstream(go).put('\n');
+    ASSERT_TRUE(Reported());
+    EXPECT_EQ(ReadWholeFile(Report()), "started\n");
+}
+
+TEST_F(StartedProgram, AFailedStartRaisesTheSystemsErrorNumber)
+{
+    const std::string missing = Quoted(folder_ / "qemu-system-x86_64.exe") + " -cpu athlon -m 16";
+    try {
+        StartProcess(missing);
+        ADD_FAILURE() << "started: " << missing;
+    } catch (const StartProcessError& failure) {
+        EXPECT_EQ(std::string(failure.what()), "Failed to execute " + missing + " : " +
+                                                   std::to_string(ERROR_FILE_NOT_FOUND));
+    }
+    StartProcess(Quoted(program_) + " still works");
+    ASSERT_TRUE(Reported());
+}
+
+// What a copy of the version probe prints as its own version text.
+std::string VersionTextOf(const std::string& probe)
+{
+    const ProgramRun run = RunAndRead(Quoted(BuiltProgram(probe)));
+    EXPECT_EQ(run.exitCode, 0u) << probe;
+    std::string text = run.output;
+    while (!text.empty() && (text.back() == '\n' || text.back() == '\r'))
+        text.pop_back();
+    return text;
+}
+
+TEST(VersionText, ComesFromTheProgramsVersionBlock)
+{
+    EXPECT_EQ(VersionTextOf("version_probe_project.exe"), "1.0.4");
+    EXPECT_EQ(VersionTextOf("version_probe_2_3_17_9.exe"), "2.3.17");
+    EXPECT_EQ(VersionTextOf("version_probe_1_0_0_7.exe"), "1.0.0");
+    EXPECT_EQ(VersionTextOf("version_probe_none.exe"), "No build information available");
+}
+
+TEST(VersionText, ThisProgramCarriesNone)
+{
+    EXPECT_EQ(VersionText(), "No build information available");
+    EXPECT_EQ(&VersionText(), &VersionText()); // read once, then kept
+}
+
+TEST(FileExists, OnlyForFilesNotFolders)
+{
+    ScratchFolder folder;
+    std::ofstream(folder / "config.ini") << "1\r\n";
+    std::ofstream(folder / "empty.ini");
+    std::filesystem::create_directory(folder / "machine0.ini");
+
+    EXPECT_TRUE(FileExists(folder / "config.ini"));
+    EXPECT_TRUE(FileExists(folder / "empty.ini"));
+    EXPECT_FALSE(FileExists(folder / "machine0.ini"));
+    EXPECT_FALSE(FileExists(folder / "HDD.ini"));
+    EXPECT_FALSE(FileExists(""));
+}
+
+} // namespace
+} // namespace fendrel::platform
