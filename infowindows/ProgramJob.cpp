@@ -6,7 +6,6 @@
 #include <QMetaMethod>
 #include <QTimer>
 
-#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -71,24 +70,19 @@ void ProgramJob::EchoOutcomeTo(DebugLog& log) { echo_ = &log; }
 void ProgramJob::Poll()
 {
     // Asked before the log is read: an ended program has written all it will.
-    const std::optional<platform::ProcessEnd> end = process_->Ended();
-    const bool watchOver = !end && limit_ && std::chrono::steady_clock::now() - started_ >= *limit_;
-    if (!end && !watchOver) {
-        if (isSignalConnected(QMetaMethod::fromSignal(&ProgramJob::Progressed)))
-            ReportProgress(ReadLog(logPath_));
-        return;
-    }
-    if (watchOver) {
+    if (const std::optional<platform::ProcessEnd> end = process_->Ended()) {
+        const std::string log = ReadLog(logPath_);
+        ReportProgress(log);
+        const JobOutcome outcome{program_, *end, OutputText(log)};
+        Finish(outcome.Summary());
+        emit Ended(outcome);
+    } else if (limit_ && std::chrono::steady_clock::now() - started_ >= *limit_) {
         const auto seconds = std::chrono::duration_cast<std::chrono::seconds>(*limit_).count();
         Finish(program_ + " still running after " + std::to_string(seconds) + " seconds");
         emit LeftRunning();
-        return;
+    } else if (isSignalConnected(QMetaMethod::fromSignal(&ProgramJob::Progressed))) {
+        ReportProgress(ReadLog(logPath_));
     }
-    const std::string log = ReadLog(logPath_);
-    ReportProgress(log);
-    const JobOutcome outcome{program_, *end, OutputText(log)};
-    Finish(outcome.Summary());
-    emit Ended(outcome);
 }
 
 void ProgramJob::ReportProgress(const std::string& log)
