@@ -25,7 +25,7 @@ void SayReady(const char* path, unsigned long round) {
 int main(int argc, char** argv) {
     if (argc >= 2 && std::strcmp(argv[1], "apppath") == 0) {
         DovrakResult r = apppath();
-        std::printf("%s|%u", r, SysStringByteLen(r));
+        std::printf("%s|%u", r ? r : "", SysStringByteLen(r));
         SysFreeString(r);
         return 0;
     }
