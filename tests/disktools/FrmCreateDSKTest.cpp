@@ -192,13 +192,17 @@ struct CreateCase {
 };
 
 // "Windows_vhd_266M": the host, the type typed and the size asked for.
-std::string CreateCaseName(const ::testing::TestParamInfo<CreateCase>& info)
+std::string NameOf(const CreateCase& c)
 {
-    const CreateCase& c = info.param;
     const std::string host = c.host.Separator == "\\" ? "Windows" : "Posix";
     const std::string type = c.type.isEmpty() ? "typeUnchanged" : c.type.toStdString();
     return host + "_" + type + "_" + std::to_string(250 + 8 * c.sliderSteps) + "M";
 }
+
+std::string CreateCaseName(const ::testing::TestParamInfo<CreateCase>& info) { return NameOf(info.param); }
+
+// Keeps the listed test names short: the case's name rather than its bytes.
+void PrintTo(const CreateCase& c, std::ostream* out) { *out << NameOf(c); }
 
 class CreateCommandTest : public CreateDiskTest, public ::testing::WithParamInterface<CreateCase> {
 protected:

@@ -159,6 +159,8 @@ struct TypedCodeCase {
     SelectionIndexes expected;
 };
 
+void PrintTo(const TypedCodeCase& c, std::ostream* out) { *out << c.code; }
+
 class TypedListTexts : public ::testing::TestWithParam<TypedCodeCase> {};
 
 TEST_P(TypedListTexts, CodesWithTypedTextsReadBackIndexByIndex)
@@ -203,6 +205,8 @@ struct DamagedCase {
     std::string config;
     std::string profile;
 };
+
+void PrintTo(const DamagedCase& c, std::ostream* out) { *out << c.name; }
 
 class DamagedFiles : public SettingsTest, public ::testing::WithParamInterface<DamagedCase> {};
 
