@@ -51,7 +51,10 @@ std::string RunCommandLine(const std::string& line) {
 
 std::string RunProgram(const std::string& program, const std::vector<std::string>& arguments) {
     std::string line = QuoteArgument(program);
-    for (const std::string& a : arguments) line += " " + QuoteArgument(a);
+    for (const std::string& a : arguments) {
+        line += ' ';
+        line += QuoteArgument(a);
+    }
     std::vector<char> commandLine(line.begin(), line.end());
     commandLine.push_back('\0');
     STARTUPINFOA startup{};
