@@ -27,13 +27,23 @@ std::string Take(DovrakResult result)
     return text;
 }
 
+// Dovrak answers errno on POSIX and GetLastError on Windows.
+std::string ErrorText(int error)
+{
+#ifdef _WIN32
+    return "system error " + std::to_string(error);
+#else
+    return std::strerror(error);
+#endif
+}
+
 // The writers answer "0" or the system error number of the file they could not write.
 void Check(const std::string& status, const std::string& path)
 {
     if (status == "0")
         return;
     const int error = std::atoi(status.c_str());
-    throw SaveError("Could not save " + path + ": " + (error > 0 ? std::strerror(error) : status));
+    throw SaveError("Could not save " + path + ": " + (error > 0 ? ErrorText(error) : status));
 }
 
 } // namespace
