@@ -1,0 +1,411 @@
+#include "MainWindow.h"
+
+#include "ControlIds.h"
+#include "ControlKinds.h"
+#include "Launch.h"
+#include "Process.h"
+#include "ProgramInfo.h"
+#include "ReportErrors.h"
+#include "Text.h"
+
+#include <commctrl.h>
+
+#include <array>
+
+namespace fendrel::win32 {
+
+namespace ids = controls::Form1;
+using namespace kinds;
+
+namespace {
+
+struct ListControl {
+    Field field;
+    int id;
+};
+
+// In the order the choice tables are filled.
+constexpr std::array<ListControl, 5> Lists{{{Field::SoundCard, ids::CboSound},
+                                            {Field::VideoCard, ids::CboVcard},
+                                            {Field::VideoMemory, ids::CboVmem},
+                                            {Field::CpuModel, ids::CboCPU},
+                                            {Field::SystemMemory, ids::CboSysmem}}};
+
+int ListId(Field field)
+{
+    for (const ListControl& list : Lists)
+        if (list.field == field)
+            return list.id;
+    return 0;
+}
+
+// Unchanged texts are left alone, so typing keeps its caret.
+void ShowChoice(HWND list, const ListChoice& choice)
+{
+    if (TextOf(list) == choice.Text)
+        return;
+    SendMessageA(list, CB_SETCURSEL, static_cast<WPARAM>(choice.Index), 0);
+    if (choice.Index < 0)
+        SetText(list, choice.Text);
+}
+
+void ShowText(HWND control, const std::string& text)
+{
+    if (TextOf(control) != text)
+        SetText(control, text);
+}
+
+} // namespace
+
+MainWindow::MainWindow(Pictures& pictures, UserDialogs& dialogs)
+    : Window(pictures), files_(settings_, *this), dialogs_(dialogs),
+      folderBackground_(GetSysColorBrush(COLOR_INACTIVECAPTION)), fieldBackground_(GetSysColorBrush(COLOR_WINDOW))
+{
+    Create({controls::MainWindowClass, "Fendrel", WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_CLIPCHILDREN, 0,
+            {609, 480}, COLOR_BTNFACE},
+           nullptr);
+    BuildControls();
+    FitToDpi();
+    indicator_ = std::make_unique<ChangeIndicator>(Handle(), Control(ids::imgPointer));
+
+    showing_ = true;
+    for (Field field : {Field::Use64Bit, Field::UsbMouse, Field::FullScreen, Field::HardDiskImage, Field::CdImage,
+                        Field::Boot, Field::ExtraOptions, Field::EmulatorFolder})
+        ShowField(field);
+    showing_ = false;
+    settings_.SettingsChanged = [this] { indicator_->Start(); };
+    settings_.FieldChanged = [this](Field field) { ShowField(field); };
+
+    FormCreate();
+}
+
+void MainWindow::BuildControls()
+{
+    ControlSet& c = Controls();
+    // The emulator folder strip.
+    c.Add(Label(ids::Label1, "QEMU Base Folder", {31, 20, 148, 19}));
+    c.Add(ReadOnlyField(ids::EdtBase, {184, 16, 278, 23}));
+    c.Add(BrowseButton(ids::BtnBrowseBase, {464, 16, 32, 21}));
+    c.Add(PictureButton(ids::SpeedButton1, {536, 4, 72, 68}, "about", "About"));
+
+    // The hardware.
+    c.Add(Label(ids::Label2, "Video", {15, 60, 45, 19}));
+    c.Add(List(ids::CboVcard, {71, 56, 88, 23}));
+    c.Add(Label(ids::Label9, "Video Memory", {14, 100, 112, 19}));
+    c.Add(List(ids::CboVmem, {134, 96, 72, 23}));
+    c.Add(Label(ids::Label11, "MB", {214, 100, 29, 19}));
+    c.Add(Label(ids::Label14, "Sound Card", {16, 136, 87, 19}));
+    c.Add(List(ids::CboSound, {136, 134, 72, 23}));
+    c.Add(Label(ids::Label8, "System Memory (MB)", {296, 76, 166, 19}));
+    c.Add(List(ids::CboSysmem, {496, 72, 88, 23}));
+    c.Add(Label(ids::Label3, "32 Bit CPU", {360, 108, 86, 19}, {Face::BoldSerif, 14}));
+    c.Add(List(ids::CboCPU, {480, 104, 104, 23}));
+    c.Add(Switch(ids::Chk3264, "system-x86_64", {384, 133, 103, 21}));
+    c.Add(Switch(ids::ChkFullScreen, "Full Screen", {496, 133, 81, 21}));
+    c.Add(Switch(ids::chkUSB, "USB Mouse", {498, 152, 79, 21}));
+
+    // The drives, the options and the commands.
+    c.Add(Label(ids::Label7, "Disk Image:", {18, 176, 90, 19}));
+    c.Add(Button(ids::BtnConvert1, "Create", {117, 176, 70, 21}));
+    c.Add(ReadOnlyField(ids::EdtImage, {18, 200, 248, 23}, {Face::BoldSerif, 13}));
+    c.Add(RadioButton(ids::OptBoot0, "Boot", {216, 178, 45, 19}));
+    c.Add(PictureButton(ids::SpeedButton4, {268, 193, 49, 42}, "attach_drive", "Attach Drive"));
+    c.Add(PictureButton(ids::SpeedButton5, {320, 191, 55, 44}, "disconnect_drive", "Disconnect Drive"));
+    c.Add(Label(ids::Label10, "CD Rom Image:", {16, 229, 119, 19}));
+    c.Add(ReadOnlyField(ids::EdtCdrom, {16, 253, 248, 24}, {Face::BoldSerif, 13}));
+    c.Add(RadioButton(ids::OptBoot1, "Boot", {214, 232, 45, 19}));
+    c.Add(PictureButton(ids::SpeedButton6, {268, 239, 53, 47}, "load_cd", "Load CD/DVD"));
+    c.Add(PictureButton(ids::SpeedButton7, {320, 239, 57, 49}, "remove_cd", "Remove CD/DVD"));
+    c.Add(Label(ids::Label15, "Append QEMU Options:", {447, 176, 137, 19}, {Face::Condensed, 13}));
+    ControlSpec clear = Button(ids::Button5, "C", {424, 200, 20, 20}, {Face::BoldSans, 15});
+    clear.hint = "Clear";
+    c.Add(clear);
+    c.Add({.id = ids::TxtCustom, .className = "EDIT", .style = ES_MULTILINE | ES_AUTOHSCROLL | ES_WANTRETURN,
+           .exStyle = WS_EX_CLIENTEDGE, .place = {448, 198, 136, 22}});
+    c.Add(PictureButton(ids::SpeedButton3, {448, 222, 68, 64}, "save_config", "Save Config"));
+    ShowWindow(c.Add(kinds::Picture(ids::imgPointer, {392, 240, 40, 32}, "pointer")), SW_HIDE);
+    c.Add(PictureButton(ids::SpeedButton2, {517, 224, 67, 66}, "launch", "Launch", DrawnAs::RaisedPicture));
+    c.Add(FilledBar(ids::Shape1, {-6, 296, 614, 4}, RGB(0, 160, 0)));
+
+    // The image tools.
+    c.Add(Label(ids::Label4, "Convert an Image", {240, 304, 132, 19}));
+    // Beside the heading, over no other control; shown only while conversions run.
+    ShowWindow(c.Add({.id = ids::PrgConvert, .className = PROGRESS_CLASSA, .place = {384, 304, 217, 20}}), SW_HIDE);
+    c.Add(Label(ids::Label5, "Input Image", {23, 337, 78, 16}, {Face::BoldSerif, 13}));
+    c.Add(ReadOnlyField(ids::EdtImgInput, {112, 337, 278, 23}));
+    c.Add(BrowseButton(ids::BtnBrowseBase1, {392, 337, 32, 21}));
+    c.Add(Label(ids::Label6, "Output Image", {14, 369, 87, 16}, {Face::BoldSerif, 13}));
+    c.Add(ReadOnlyField(ids::EdtImgOutput, {111, 369, 278, 23}));
+    c.Add(BrowseButton(ids::BtnBrowseBase2, {392, 371, 32, 21}));
+    c.Add(PictureButton(ids::SpeedButton8, {432, 337, 63, 63}, "convert", "Convert"));
+    c.Add(Label(ids::Label12, "Resize Image", {7, 400, 100, 19}));
+    c.Add(ReadOnlyField(ids::EdtImageToResize, {111, 400, 278, 23}));
+    c.Add(BrowseButton(ids::BtnBrowseResize, {392, 402, 32, 21}));
+    c.Add(Label(ids::Label13, "+", {104, 435, 12, 21}, {Face::BoldSerif, 19}));
+    HWND amount = c.Add({.id = ids::SpinSize, .className = "EDIT", .style = ES_NUMBER | ES_RIGHT,
+                         .exStyle = WS_EX_CLIENTEDGE, .place = {117, 429, 36, 26}, .font = {Face::BoldSans, 15}});
+    HWND arrows = c.Add({.id = ids::SpinSizeArrows, .className = UPDOWN_CLASSA,
+                         .style = UDS_SETBUDDYINT | UDS_ARROWKEYS | UDS_NOTHOUSANDS, .place = {153, 429, 16, 26}});
+    SendMessageA(arrows, UDM_SETBUDDY, reinterpret_cast<WPARAM>(amount), 0);
+    SendMessageA(arrows, UDM_SETRANGE32, 1, 999);
+    SendMessageA(arrows, UDM_SETPOS32, 0, 1);
+    c.Add(Button(ids::BtnSize, "MB", {171, 429, 38, 28}));
+    c.Add(Button(ids::BtnResize, "Resize", {217, 429, 56, 28}));
+    c.Add(PictureButton(ids::SpeedButton9, {288, 424, 43, 53}, "load_image", "Load Image"));
+
+    // The bottom row.
+    c.Add(CheckBox(ids::ChkDebug, "Debug", {12, 434, 55, 19}));
+    c.Add(Button(ids::Defaults, "Defaults", {531, 416, 70, 24}));
+    c.Add(Button(ids::Button1, "Exit", {531, 448, 70, 23}));
+
+    // The picture buttons follow the other controls, in reading order.
+    c.SetTabOrder({ids::CboVcard,     ids::CboVmem,        ids::CboSound,      ids::CboSysmem,
+                   ids::CboCPU,       ids::EdtImage,       ids::BtnConvert1,   ids::EdtCdrom,
+                   ids::OptBoot0,     ids::OptBoot1,       ids::Chk3264,       ids::ChkFullScreen,
+                   ids::TxtCustom,    ids::EdtImgInput,    ids::EdtImgOutput,  ids::EdtImageToResize,
+                   ids::SpinSize,     ids::BtnSize,        ids::BtnResize,     ids::Defaults,
+                   ids::Button1,      ids::EdtBase,        ids::BtnBrowseBase, ids::BtnBrowseBase1,
+                   ids::BtnBrowseBase2, ids::BtnBrowseResize, ids::Button5,   ids::ChkDebug,
+                   ids::chkUSB,       ids::SpeedButton1,   ids::SpeedButton4,  ids::SpeedButton5,
+                   ids::SpeedButton3, ids::SpeedButton2,   ids::SpeedButton6,  ids::SpeedButton7,
+                   ids::SpeedButton8, ids::SpeedButton9});
+}
+
+void MainWindow::AttachWindows(DebugWindow& debug, AboutWindow& about, CreateDiskDialog& createDisk)
+{
+    debug_ = &debug;
+    about_ = &about;
+    createDisk_ = &createDisk;
+}
+
+void MainWindow::Show()
+{
+    ShowWindow(Handle(), SW_SHOWNORMAL);
+    SetFocus(Control(ids::CboVcard));
+}
+
+void MainWindow::FormCreate()
+{
+    SetTop(1);
+    SetLeft(1);
+    SetText(Handle(), "Fendrel v" + platform::VersionText());
+    FillChoiceTables();
+    ReportErrors(dialogs_, [this] { files_.RestoreAtStartup(); });
+    ShowDerivedStates();
+    KeepOnScreen();
+}
+
+void MainWindow::FillChoiceTables()
+{
+    for (const ListControl& list : Lists) {
+        HWND control = Control(list.id);
+        for (const std::string_view entry : MachineSettings::TableOf(list.field))
+            SendMessageA(control, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(std::string(entry).c_str()));
+        SendMessageA(control, CB_SETMINVISIBLE, 20, 0);
+        ShowField(list.field);
+    }
+}
+
+// A stored place that would put the title bar on no screen is not taken: the window stays where
+// start-up put it.
+void MainWindow::KeepOnScreen()
+{
+    RECT frame{};
+    GetWindowRect(Handle(), &frame);
+    const int titleHeight = GetSystemMetricsForDpi(SM_CYCAPTION, GetDpiForWindow(Handle()));
+    RECT title{frame.left, frame.top, frame.right, frame.top + titleHeight};
+    HMONITOR monitor = MonitorFromRect(&title, MONITOR_DEFAULTTONULL);
+    MONITORINFO info{};
+    info.cbSize = sizeof info;
+    RECT visible{};
+    if (monitor && GetMonitorInfoA(monitor, &info) && IntersectRect(&visible, &title, &info.rcWork) &&
+        visible.bottom - visible.top >= titleHeight && visible.right - visible.left >= titleHeight)
+        return;
+    SetWindowPos(Handle(), nullptr, 1, 1, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+void MainWindow::ShowField(Field field)
+{
+    const bool wasShowing = showing_;
+    showing_ = true;
+    switch (field) {
+    case Field::CpuModel:
+    case Field::SystemMemory:
+    case Field::VideoCard:
+    case Field::VideoMemory:
+    case Field::SoundCard:
+        ShowChoice(Control(ListId(field)), settings_.Choice(field));
+        if (field == Field::VideoCard)
+            EnableWindow(Control(ids::CboVmem), IsVideoMemoryEnabled(settings_));
+        break;
+    case Field::Use64Bit:
+        SetTicked(Control(ids::Chk3264), settings_.Use64Bit());
+        SetText(Control(ids::Label3), CpuLabelText(settings_));
+        break;
+    case Field::UsbMouse: SetTicked(Control(ids::chkUSB), settings_.UsbMouse()); break;
+    case Field::FullScreen: SetTicked(Control(ids::ChkFullScreen), settings_.FullScreen()); break;
+    case Field::HardDiskImage: ShowText(Control(ids::EdtImage), settings_.HardDiskImage()); break;
+    case Field::CdImage: ShowText(Control(ids::EdtCdrom), settings_.CdImage()); break;
+    case Field::Boot:
+        SetTicked(Control(ids::OptBoot0), settings_.Boot() == BootDevice::HardDisk);
+        SetTicked(Control(ids::OptBoot1), settings_.Boot() == BootDevice::CdRom);
+        break;
+    case Field::ExtraOptions: ShowText(Control(ids::TxtCustom), settings_.ExtraOptions()); break;
+    case Field::EmulatorFolder: ShowText(Control(ids::EdtBase), settings_.EmulatorFolder()); break;
+    }
+    showing_ = wasShowing;
+}
+
+// Shown once the stored profile is in, whether or not it changed the fields they follow.
+void MainWindow::ShowDerivedStates()
+{
+    EnableWindow(Control(ids::CboVmem), IsVideoMemoryEnabled(settings_));
+    SetText(Control(ids::Label3), CpuLabelText(settings_));
+}
+
+void MainWindow::OnListCommand(Field field, HWND list, int code)
+{
+    if (code == CBN_SELCHANGE) {
+        const auto index = SendMessageA(list, CB_GETCURSEL, 0, 0);
+        if (index != CB_ERR)
+            settings_.Pick(field, static_cast<std::int32_t>(index));
+    } else if (code == CBN_EDITCHANGE) {
+        settings_.Type(field, TextOf(list));
+    }
+}
+
+void MainWindow::OnCommand(int id, int code)
+{
+    if (showing_)
+        return;
+    for (const ListControl& list : Lists)
+        if (list.id == id) {
+            OnListCommand(list.field, Control(id), code);
+            return;
+        }
+    if (id == ids::TxtCustom) {
+        if (code == EN_CHANGE)
+            settings_.SetExtraOptions(TextOf(Control(id)));
+        return;
+    }
+    if (id == controls::LaunchShortcut) {
+        LaunchClicked();
+        return;
+    }
+    if (id == ids::imgPointer && code == STN_CLICKED) {
+        indicator_->StopTimer();
+        return;
+    }
+    if (code != BN_CLICKED)
+        return;
+    switch (id) {
+    case ids::Chk3264: settings_.SetUse64Bit(IsTicked(Control(id))); break;
+    case ids::chkUSB: settings_.SetUsbMouse(IsTicked(Control(id))); break;
+    case ids::ChkFullScreen: settings_.SetFullScreen(IsTicked(Control(id))); break;
+    case ids::OptBoot0: settings_.SetBoot(BootDevice::HardDisk); break;
+    case ids::OptBoot1: settings_.SetBoot(BootDevice::CdRom); break;
+    case ids::SpeedButton1: AboutClicked(); break;
+    case ids::SpeedButton2: LaunchClicked(); break;
+    case ids::SpeedButton3: SaveConfigClicked(); break;
+    case ids::Defaults: DefaultsClicked(); break;
+    case ids::Button1: ExitClicked(); break;
+    case ids::Button5: SetText(Control(ids::TxtCustom), ""); break;
+    case ids::BtnConvert1: createDisk_->ShowModal(Handle()); break;
+    }
+}
+
+LRESULT MainWindow::OnMessage(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    switch (message) {
+    case WM_TIMER:
+        if (wParam == ChangeIndicator::TimerId)
+            indicator_->Tick();
+        return 0;
+    case WM_CLOSE: DestroyWindow(Handle()); return 0;
+    case WM_DESTROY: PostQuitMessage(0); return 0;
+    }
+    return Window::OnMessage(message, wParam, lParam);
+}
+
+HBRUSH MainWindow::OnControlColour(HDC dc, HWND, int id)
+{
+    switch (id) {
+    case ids::EdtBase:
+        SetBkColor(dc, GetSysColor(COLOR_INACTIVECAPTION));
+        return folderBackground_;
+    case ids::EdtImage:
+    case ids::EdtCdrom:
+    case ids::EdtImgInput:
+    case ids::EdtImgOutput:
+    case ids::EdtImageToResize:
+        SetBkColor(dc, GetSysColor(COLOR_WINDOW));
+        return fieldBackground_;
+    }
+    return nullptr;
+}
+
+void MainWindow::LaunchClicked()
+{
+    LaunchHooks hooks;
+    hooks.Refuse = [this](const std::string& text) { dialogs_.Message(text); };
+    hooks.Accepted = [this] { indicator_->SwitchOff(); };
+    if (IsTicked(Control(ids::ChkDebug)))
+        hooks.Echo = [this](const std::string& commandLine) { debug_->print(commandLine); };
+    ReportErrors(dialogs_, [&] {
+        LaunchMachine(settings_, hooks, [this](const std::string& commandLine) { StartEmulator(commandLine); });
+    });
+}
+
+// Started and left to run; a start that fails raises the system's error.
+void MainWindow::StartEmulator(const std::string& commandLine) { platform::StartProcess(commandLine); }
+
+void MainWindow::SaveConfigClicked()
+{
+    ReportErrors(dialogs_, [this] { files_.SaveConfig(); });
+}
+
+void MainWindow::DefaultsClicked() { files_.SetDefaults(); }
+
+void MainWindow::ExitClicked()
+{
+    // A config.ini that could not be written keeps the window open, so the settings are not lost.
+    bool saved = false;
+    ReportErrors(dialogs_, [&] {
+        files_.Exit();
+        saved = true;
+    });
+    if (saved)
+        DestroyWindow(Handle());
+}
+
+void MainWindow::AboutClicked() { about_->ShowModal(Handle()); }
+
+int MainWindow::Top() const
+{
+    RECT frame{};
+    GetWindowRect(Handle(), &frame);
+    return frame.top;
+}
+
+int MainWindow::Left() const
+{
+    RECT frame{};
+    GetWindowRect(Handle(), &frame);
+    return frame.left;
+}
+
+void MainWindow::SetTop(int top)
+{
+    SetWindowPos(Handle(), nullptr, Left(), top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+void MainWindow::SetLeft(int left)
+{
+    SetWindowPos(Handle(), nullptr, left, Top(), 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+void MainWindow::StopIndicatorTimer() { indicator_->StopTimer(); }
+
+void MainWindow::SwitchIndicatorOff() { indicator_->SwitchOff(); }
+
+} // namespace fendrel::win32
