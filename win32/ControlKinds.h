@@ -11,7 +11,8 @@ inline constexpr FontSpec LabelFont{Face::BoldSerif, 16};
 
 inline ControlSpec Label(int id, const char* text, DesignRect place, FontSpec font = LabelFont)
 {
-    return {.id = id, .style = SS_NOPREFIX, .place = place, .text = text, .font = font};
+    return {.id = id, .style = SS_NOPREFIX | SS_LEFTNOWORDWRAP, .place = place, .text = text, .font = font,
+            .growsToText = true};
 }
 
 inline ControlSpec ReadOnlyField(int id, DesignRect place, FontSpec font = {})
@@ -41,7 +42,7 @@ inline ControlSpec BrowseButton(int id, DesignRect place)
 inline ControlSpec CheckBox(int id, const char* caption, DesignRect place, FontSpec font = {})
 {
     return {.id = id, .className = "BUTTON", .style = BS_AUTOCHECKBOX, .place = place, .text = caption,
-            .font = font};
+            .font = font, .growsToText = true};
 }
 
 // The machine switches: the caption left of the box, in a narrow display face.

@@ -4,6 +4,8 @@
 #include <uxtheme.h>
 #include <vssym32.h>
 
+#include <algorithm>
+
 namespace fendrel::win32 {
 
 struct ControlSet::Entry {
@@ -15,6 +17,21 @@ struct ControlSet::Entry {
 namespace {
 
 constexpr int PictureFrame = 4; // design pixels between a picture button's edge and its picture
+constexpr int BoxAndGap = 20;    // a check box's box and the gap to its caption, in design pixels
+
+// The width of the control's text in the font; faces differ from system to system.
+int TextWidth(HFONT font, HWND control)
+{
+    char text[256] = {};
+    GetWindowTextA(control, text, sizeof text);
+    HDC dc = GetDC(control);
+    HGDIOBJ old = SelectObject(dc, font);
+    SIZE extent{};
+    GetTextExtentPoint32A(dc, text, lstrlenA(text), &extent);
+    SelectObject(dc, old);
+    ReleaseDC(control, dc);
+    return extent.cx + 2;
+}
 
 RECT ClientRect(HWND window)
 {
@@ -83,9 +100,22 @@ HWND ControlSet::operator[](int id) const { return GetDlgItem(parent_, id); }
 void ControlSet::Place(Entry& entry)
 {
     const DesignRect& place = entry.spec.place;
-    SetWindowPos(entry.handle, nullptr, Scale(place.x), Scale(place.y), Scale(place.width), Scale(place.height),
+    HFONT font = fonts_.Get(entry.spec.font, dpi_);
+    int width = Scale(place.width);
+    if (entry.spec.growsToText)
+        width = std::max(width, TextWidth(font, entry.handle) + (entry.spec.className == std::string("BUTTON")
+                                                                        ? Scale(BoxAndGap)
+                                                                        : 0));
+    SetWindowPos(entry.handle, nullptr, Scale(place.x), Scale(place.y), width, Scale(place.height),
                  SWP_NOZORDER | SWP_NOACTIVATE);
-    SendMessageA(entry.handle, WM_SETFONT, reinterpret_cast<WPARAM>(fonts_.Get(entry.spec.font, dpi_)), FALSE);
+    SendMessageA(entry.handle, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
+}
+
+void ControlSet::FitToText(int id)
+{
+    for (const auto& entry : entries_)
+        if (entry->spec.id == id)
+            Place(*entry);
 }
 
 void ControlSet::AddHint(Entry& entry)

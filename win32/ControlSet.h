@@ -43,6 +43,7 @@ struct ControlSpec {
     std::string picture;  // for the controls drawn with a picture
     DrawnAs drawnAs = DrawnAs::System;
     COLORREF colour = 0;  // for Filled
+    bool growsToText = false; // wider than its place when its text needs it, as labels and boxes do
 };
 
 // A window's controls: made from their specs, placed and given fonts for the window's DPI (again
@@ -58,6 +59,8 @@ public:
     HWND operator[](int id) const;
 
     void ApplyDpi(UINT dpi);
+    // Places the control again after its text changed, for the controls that grow to their text.
+    void FitToText(int id);
     UINT Dpi() const { return dpi_; }
     int Scale(int design) const { return MulDiv(design, static_cast<int>(dpi_), 96); }
 

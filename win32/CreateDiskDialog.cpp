@@ -1,6 +1,7 @@
 #include "CreateDiskDialog.h"
 
 #include "ControlIds.h"
+#include "ControlKinds.h"
 #include "ImageFormats.h"
 #include "ModalLoop.h"
 
@@ -11,6 +12,7 @@
 namespace fendrel::win32 {
 
 namespace ids = controls::FrmCreateDSK;
+using namespace kinds;
 
 namespace {
 
@@ -26,30 +28,21 @@ CreateDiskDialog::CreateDiskDialog(Pictures& pictures, HWND owner) : Window(pict
             WS_EX_DLGMODALFRAME, {500, 109}, COLOR_BTNFACE},
            owner);
     ControlSet& c = Controls();
-    c.Add({.id = ids::Label4, .style = SS_NOPREFIX, .place = {16, 8, 119, 19}, .text = "Name/Location:",
-           .font = {Face::BoldSerif, 16}});
-    c.Add({.id = ids::EdtDSK, .className = "EDIT", .style = ES_READONLY | ES_AUTOHSCROLL,
-           .exStyle = WS_EX_CLIENTEDGE, .place = {141, 8, 275, 23}});
-    c.Add({.id = ids::Button3, .className = "BUTTON", .style = BS_PUSHBUTTON, .place = {432, 8, 44, 23},
-           .text = "..."});
-    c.Add({.id = ids::Label1, .style = SS_NOPREFIX, .place = {24, 40, 29, 16}, .text = "Size",
-           .font = {Face::BoldSerif, 15}});
+    c.Add(Label(ids::Label4, "Name/Location:", {16, 8, 119, 19}));
+    c.Add(ReadOnlyField(ids::EdtDSK, {141, 8, 275, 23}));
+    c.Add(Button(ids::Button3, "...", {432, 8, 44, 23}));
+    c.Add(Label(ids::Label1, "Size", {24, 40, 29, 16}, {Face::BoldSerif, 15}));
     c.Add({.id = ids::TrackBar1, .className = TRACKBAR_CLASSA, .style = TBS_HORZ | TBS_BOTTOM,
            .place = {56, 37, 185, 35}});
+    // The size keeps its place whatever its width: it does not grow to its text.
     c.Add({.id = ids::lblSize, .style = SS_NOPREFIX, .place = {248, 40, 56, 24}, .text = "250",
            .font = {Face::BoldMono, 15}});
-    c.Add({.id = ids::Label3, .style = SS_NOPREFIX, .place = {304, 41, 20, 15}, .text = "MB",
-           .font = {Face::BoldMono, 15}});
-    c.Add({.id = ids::Label2, .style = SS_NOPREFIX, .place = {24, 80, 88, 16}, .text = "Change Type",
-           .font = {Face::BoldSerif, 15}});
-    c.Add({.id = ids::CboType, .className = "COMBOBOX", .style = CBS_DROPDOWN | CBS_AUTOHSCROLL | WS_VSCROLL,
-           .place = {120, 76, 92, 23}});
-    c.Add({.id = ids::ChkUse, .className = "BUTTON", .style = BS_AUTOCHECKBOX, .place = {256, 80, 46, 19},
-           .text = "Load"});
-    c.Add({.id = ids::CmdCreate, .className = "BUTTON", .style = BS_PUSHBUTTON, .place = {312, 80, 81, 24},
-           .text = "Create"});
-    c.Add({.id = ids::Button1, .className = "BUTTON", .style = BS_PUSHBUTTON, .place = {408, 80, 81, 24},
-           .text = "Cancel"});
+    c.Add(Label(ids::Label3, "MB", {304, 41, 20, 15}, {Face::BoldMono, 15}));
+    c.Add(Label(ids::Label2, "Change Type", {24, 80, 88, 16}, {Face::BoldSerif, 15}));
+    c.Add(List(ids::CboType, {120, 76, 92, 23}));
+    c.Add(CheckBox(ids::ChkUse, "Load", {256, 80, 46, 19}));
+    c.Add(Button(ids::CmdCreate, "Create", {312, 80, 81, 24}));
+    c.Add(Button(ids::Button1, "Cancel", {408, 80, 81, 24}));
     c.SetTabOrder({ids::Button1, ids::CmdCreate, ids::CboType, ids::Button3, ids::EdtDSK, ids::TrackBar1, ids::ChkUse});
 
     HWND slider = Control(ids::TrackBar1);

@@ -1,6 +1,7 @@
 #include "DebugWindow.h"
 
 #include "ControlIds.h"
+#include "ControlKinds.h"
 
 #include <algorithm>
 
@@ -18,12 +19,9 @@ DebugWindow::DebugWindow(Pictures& pictures, HWND owner)
     c.Add({.id = ids::Memo1, .className = "EDIT",
            .style = ES_MULTILINE | ES_AUTOVSCROLL | ES_WANTRETURN | WS_VSCROLL | WS_BORDER,
            .place = {15, 7, 657, 183}, .font = {Face::BoldSans, 13}});
-    c.Add({.id = ids::Button2, .className = "BUTTON", .style = BS_PUSHBUTTON, .place = {480, 200, 87, 26},
-           .text = "Clear"});
-    c.Add({.id = ids::Button1, .className = "BUTTON", .style = BS_PUSHBUTTON, .place = {584, 200, 87, 26},
-           .text = "Close"});
-    c.Add({.id = ids::ChkStop, .className = "BUTTON", .style = BS_AUTOCHECKBOX, .place = {16, 200, 105, 19},
-           .text = "Stop-Assert"});
+    c.Add(kinds::Button(ids::Button2, "Clear", {480, 200, 87, 26}));
+    c.Add(kinds::Button(ids::Button1, "Close", {584, 200, 87, 26}));
+    c.Add(kinds::CheckBox(ids::ChkStop, "Stop-Assert", {16, 200, 105, 19}));
     c.SetTabOrder({ids::Button1, ids::Memo1, ids::Button2, ids::ChkStop});
     SendMessageA(Control(ids::Memo1), EM_SETLIMITTEXT, 0, 0); // the log has no length limit
     FitToDpi();

@@ -240,7 +240,7 @@ void MainWindow::ShowField(Field field)
         break;
     case Field::Use64Bit:
         SetTicked(Control(ids::Chk3264), settings_.Use64Bit());
-        SetText(Control(ids::Label3), CpuLabelText(settings_));
+        ShowCpuLabel();
         break;
     case Field::UsbMouse: SetTicked(Control(ids::chkUSB), settings_.UsbMouse()); break;
     case Field::FullScreen: SetTicked(Control(ids::ChkFullScreen), settings_.FullScreen()); break;
@@ -260,7 +260,13 @@ void MainWindow::ShowField(Field field)
 void MainWindow::ShowDerivedStates()
 {
     EnableWindow(Control(ids::CboVmem), IsVideoMemoryEnabled(settings_));
+    ShowCpuLabel();
+}
+
+void MainWindow::ShowCpuLabel()
+{
     SetText(Control(ids::Label3), CpuLabelText(settings_));
+    Controls().FitToText(ids::Label3);
 }
 
 void MainWindow::OnListCommand(Field field, HWND list, int code)

@@ -38,6 +38,7 @@ private:
     void KeepOnScreen();
     void ShowField(Field field);
     void ShowDerivedStates();
+    void ShowCpuLabel();
 
     void OnCommand(int id, int code) override;
     LRESULT OnMessage(UINT message, WPARAM wParam, LPARAM lParam) override;

@@ -1,0 +1,125 @@
+#include "WindowDriver.h"
+
+#include "ControlIds.h"
+#include "WaitUntil.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace fendrel::windows_test {
+
+namespace {
+
+struct Search {
+    DWORD process;
+    const char* className;
+    HWND found;
+};
+
+BOOL CALLBACK MatchWindow(HWND window, LPARAM data)
+{
+    auto* search = reinterpret_cast<Search*>(data);
+    DWORD owner = 0;
+    GetWindowThreadProcessId(window, &owner);
+    char type[64] = {};
+    GetClassNameA(window, type, sizeof type);
+    if (owner == search->process && lstrcmpA(type, search->className) == 0 && IsWindowVisible(window)) {
+        search->found = window;
+        return FALSE;
+    }
+    return TRUE;
+}
+
+std::string WindowText(HWND window)
+{
+    char text[4096] = {};
+    // WM_GETTEXT reaches controls of another process, where GetWindowText would not ask them.
+    SendMessageA(window, WM_GETTEXT, sizeof text, reinterpret_cast<LPARAM>(text));
+    return text;
+}
+
+} // namespace
+
+WindowDriver::WindowDriver(const std::string& program, const std::string& workingFolder)
+{
+    STARTUPINFOA startup{};
+    startup.cb = sizeof startup;
+    std::string line = '"' + program + '"';
+    std::vector<char> writable(line.begin(), line.end());
+    writable.push_back('\0');
+    if (!CreateProcessA(nullptr, writable.data(), nullptr, nullptr, FALSE, 0, nullptr, workingFolder.c_str(),
+                        &startup, &process_)) {
+        ADD_FAILURE() << "could not start " << program << ": " << GetLastError();
+        return;
+    }
+    testing::WaitUntil([&] { return (main_ = FindOwnWindow(controls::MainWindowClass)) != nullptr; });
+    EXPECT_NE(main_, nullptr) << "no main window appeared";
+    WaitForInputIdle(process_.hProcess, 60000);
+}
+
+WindowDriver::~WindowDriver()
+{
+    if (!process_.hProcess)
+        return;
+    if (WaitForSingleObject(process_.hProcess, 0) == WAIT_TIMEOUT)
+        TerminateProcess(process_.hProcess, 1);
+    CloseHandle(process_.hThread);
+    CloseHandle(process_.hProcess);
+}
+
+HWND WindowDriver::FindOwnWindow(const char* className) const
+{
+    Search search{process_.dwProcessId, className, nullptr};
+    EnumWindows(MatchWindow, reinterpret_cast<LPARAM>(&search));
+    return search.found;
+}
+
+std::string WindowDriver::Title() const { return WindowText(main_); }
+
+std::string WindowDriver::TextOf(int id) const { return WindowText(Control(id)); }
+
+bool WindowDriver::IsTicked(int id) const { return SendMessageA(Control(id), BM_GETCHECK, 0, 0) == BST_CHECKED; }
+
+void WindowDriver::Click(int id) { PostMessageA(Control(id), BM_CLICK, 0, 0); }
+
+void WindowDriver::PickFromList(int id, int index)
+{
+    HWND list = Control(id);
+    SendMessageA(list, CB_SETCURSEL, static_cast<WPARAM>(index), 0);
+    SendMessageA(main_, WM_COMMAND, MAKEWPARAM(id, CBN_SELCHANGE), reinterpret_cast<LPARAM>(list));
+}
+
+void WindowDriver::PressKey(WORD key)
+{
+    PostMessageA(main_, WM_KEYDOWN, key, 1);
+    PostMessageA(main_, WM_KEYUP, key, 0xC0000001);
+}
+
+std::string WindowDriver::AnswerMessageBox()
+{
+    HWND box = nullptr;
+    testing::WaitUntil([&] { return (box = FindOwnWindow("#32770")) != nullptr; }, std::chrono::seconds(30));
+    if (!box)
+        return {};
+    const std::string text = WindowText(GetDlgItem(box, 0xFFFF)); // the box's text
+    PostMessageA(box, WM_COMMAND, IDOK, 0);
+    testing::WaitUntil([&] { return !IsWindowVisible(box); }, std::chrono::seconds(30));
+    return text;
+}
+
+void WindowDriver::Settle() const
+{
+    // A message sent is handled after everything posted before it.
+    SendMessageA(main_, WM_NULL, 0, 0);
+}
+
+DWORD WindowDriver::WaitForEnd()
+{
+    WaitForSingleObject(process_.hProcess, 60000);
+    DWORD code = STILL_ACTIVE;
+    GetExitCodeProcess(process_.hProcess, &code);
+    return code;
+}
+
+} // namespace fendrel::windows_test
