@@ -38,6 +38,11 @@ InputFile::~InputFile() {
 
 bool InputFile::IsOpen() const { return handle_ >= 0; }
 
+bool InputFile::HasEnd() const {
+    struct stat st {};
+    return handle_ >= 0 && ::fstat(static_cast<int>(handle_), &st) == 0 && S_ISREG(st.st_mode);
+}
+
 std::ptrdiff_t InputFile::Read(char* buffer, std::size_t size) {
     if (handle_ < 0) return -1;
     for (;;) {

@@ -27,6 +27,9 @@ public:
     InputFile& operator=(const InputFile&) = delete;
 
     bool IsOpen() const;
+    // True for a file on disk, whose end is reached by reading; false for a device or a pipe,
+    // which may never end.
+    bool HasEnd() const;
     // Reads up to `size` bytes; the count read, 0 at the end of the file, negative on an error.
     std::ptrdiff_t Read(char* buffer, std::size_t size);
 

@@ -35,6 +35,10 @@ bool InputFile::IsOpen() const {
     return reinterpret_cast<HANDLE>(handle_) != INVALID_HANDLE_VALUE;
 }
 
+bool InputFile::HasEnd() const {
+    return IsOpen() && GetFileType(reinterpret_cast<HANDLE>(handle_)) == FILE_TYPE_DISK;
+}
+
 std::ptrdiff_t InputFile::Read(char* buffer, std::size_t size) {
     if (!IsOpen()) return -1;
     DWORD got = 0;
