@@ -30,6 +30,16 @@ constexpr std::array<DisplayOption, 8> FixedDisplayOptions{{
 
 std::string Quoted(const std::string& text) { return '"' + text + '"'; }
 
+// A list text of blanks and line breaks alone would leave its option without a value, and the
+// option would take the next option as one.
+bool HasWord(const std::string& text) { return text.find_first_not_of(" \t\r\n") != std::string::npos; }
+
+// An option with a list's text, or nothing when the list is empty.
+std::string Piece(const std::string& option, const std::string& listText)
+{
+    return HasWord(listText) ? option + listText : std::string();
+}
+
 // The drive check counts bytes, a restored path's line break included.
 bool PassesDriveCheck(const std::string& path) { return path.size() >= 3; }
 
@@ -41,7 +51,7 @@ std::string VideoOption(const MachineSettings& settings)
 {
     const std::string& card = settings.VideoCard().Text;
     if (card == "VGA")
-        return "-device VGA,vgamem_mb=" + settings.VideoMemory().Text;
+        return "-device VGA" + Piece(",vgamem_mb=", settings.VideoMemory().Text);
     const auto fixed = std::find_if(FixedDisplayOptions.begin(), FixedDisplayOptions.end(),
                                     [&](const DisplayOption& entry) { return entry.card == card; });
     return fixed == FixedDisplayOptions.end() ? std::string() : std::string(fixed->option);
@@ -70,7 +80,7 @@ std::string SoundDevices(const std::string& soundCard)
 
 std::string SoundAndNetworkOptions(const std::string& soundCard)
 {
-    if (soundCard == "none")
+    if (soundCard == "none" || !HasWord(soundCard))
         return " " + NetworkOption;
     return SoundDevices(soundCard) + "  " + NetworkOption;
 }
@@ -79,8 +89,8 @@ std::string SoundAndNetworkOptions(const std::string& soundCard)
 
 std::string BuildLaunchOptions(const MachineSettings& settings)
 {
-    std::string options = " -cpu " + settings.CpuModel().Text + " -m " + settings.SystemMemory().Text + " -smp 2 " +
-                          VideoOption(settings) + SoundAndNetworkOptions(settings.SoundCard().Text);
+    std::string options = Piece(" -cpu ", settings.CpuModel().Text) + Piece(" -m ", settings.SystemMemory().Text) +
+                          " -smp 2 " + VideoOption(settings) + SoundAndNetworkOptions(settings.SoundCard().Text);
     if (settings.UsbMouse())
         options += "-usbdevice mouse ";
     if (settings.FullScreen())

@@ -93,6 +93,27 @@ const std::vector<LineCase> LineCases{
          s.Type(Field::SystemMemory, "768");
      },
      R"("C:\Program Files\QEMU\qemu-system-x86_64.exe" -cpu Skylake-Client,-hle -m 768 -smp 2 -device bochs-display -device adlib  -net nic,model=pcnet -net user  -hda "*.qcow2" -cdrom "")"},
+    // An empty list gives its option no value, which would swallow the next option.
+    {"empty cpu leaves -cpu out", [](MachineSettings& s) { s.Pick(Field::CpuModel, -1); },
+     R"("C:\Program Files\QEMU\qemu-system-x86_64.exe" -m 16 -smp 2 -device bochs-display -device adlib  -net nic,model=pcnet -net user  -hda "*.qcow2" -cdrom "")"},
+    {"empty memory leaves -m out", [](MachineSettings& s) { s.Type(Field::SystemMemory, ""); },
+     R"("C:\Program Files\QEMU\qemu-system-x86_64.exe" -cpu athlon -smp 2 -device bochs-display -device adlib  -net nic,model=pcnet -net user  -hda "*.qcow2" -cdrom "")"},
+    {"empty sound card is no sound device", [](MachineSettings& s) { s.Pick(Field::SoundCard, -1); },
+     R"("C:\Program Files\QEMU\qemu-system-x86_64.exe" -cpu athlon -m 16 -smp 2 -device bochs-display -net nic,model=pcnet -net user  -hda "*.qcow2" -cdrom "")"},
+    {"VGA with empty video memory takes its own size",
+     [](MachineSettings& s) {
+         s.Pick(Field::VideoCard, 0);
+         s.Pick(Field::VideoMemory, -1);
+     },
+     R"("C:\Program Files\QEMU\qemu-system-x86_64.exe" -cpu athlon -m 16 -smp 2 -device VGA -device adlib  -net nic,model=pcnet -net user  -hda "*.qcow2" -cdrom "")"},
+    {"lists of blanks and line breaks count as empty",
+     [](MachineSettings& s) {
+         s.Type(Field::CpuModel, "  ");
+         s.Type(Field::SystemMemory, "\r\n");
+         s.Type(Field::VideoCard, "");
+         s.Type(Field::SoundCard, " \t");
+     },
+     R"("C:\Program Files\QEMU\qemu-system-x86_64.exe" -smp 2  -net nic,model=pcnet -net user  -hda "*.qcow2" -cdrom "")"},
     {"no sound device", [](MachineSettings& s) { s.Type(Field::SoundCard, "none"); },
      R"("C:\Program Files\QEMU\qemu-system-x86_64.exe" -cpu athlon -m 16 -smp 2 -device bochs-display -net nic,model=pcnet -net user  -hda "*.qcow2" -cdrom "")"},
     {"typed sound device", [](MachineSettings& s) { s.Type(Field::SoundCard, "intel-hda"); },
