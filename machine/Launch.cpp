@@ -1,5 +1,6 @@
 #include "Launch.h"
 
+#include "Acceleration.h"
 #include "ChoiceTables.h"
 
 #include <algorithm>
@@ -85,9 +86,19 @@ std::string SoundAndNetworkOptions(const std::string& soundCard)
     return SoundDevices(soundCard) + "  " + NetworkOption;
 }
 
+// QEMU reads a comma in an option's value as the start of the next parameter unless doubled.
+std::string ControlSocketOption(const std::string& socketPath)
+{
+    std::string path;
+    for (const char c : socketPath)
+        path += c == ',' ? std::string(",,") : std::string(1, c);
+    return " -qmp " + Quoted("unix:" + path + ",server=on,wait=off");
+}
+
 } // namespace
 
-std::string BuildLaunchOptions(const MachineSettings& settings)
+std::string BuildLaunchOptions(const MachineSettings& settings, const HostConventions& host,
+                               const std::string& controlSocket)
 {
     std::string options = Piece(" -cpu ", settings.CpuModel().Text) + Piece(" -m ", settings.SystemMemory().Text) +
                           " -smp 2 " + VideoOption(settings) + SoundAndNetworkOptions(settings.SoundCard().Text);
@@ -96,28 +107,34 @@ std::string BuildLaunchOptions(const MachineSettings& settings)
     if (settings.FullScreen())
         options += " -full-screen ";
     options += DriveOptions(settings);
+    if (!controlSocket.empty())
+        options += ControlSocketOption(controlSocket);
+    // Before the extra options, so that the user's own come last and win.
+    if (settings.Accelerate())
+        options += AcceleratorOptions(host);
     if (!settings.ExtraOptions().empty())
         options += " " + settings.ExtraOptions();
     return options;
 }
 
-std::string BuildCommandLine(const MachineSettings& settings, const HostConventions& host)
+std::string BuildCommandLine(const MachineSettings& settings, const HostConventions& host,
+                             const std::string& controlSocket)
 {
     const std::string program = settings.Use64Bit() ? host.Emulator64() : host.Emulator32();
-    std::string line = Quoted(settings.EmulatorFolder() + program) + BuildLaunchOptions(settings);
+    std::string line = Quoted(settings.EmulatorFolder() + program) + BuildLaunchOptions(settings, host, controlSocket);
     std::erase_if(line, [](char byte) { return byte == '\r' || byte == '\n'; });
     return line;
 }
 
 void LaunchMachine(const MachineSettings& settings, const LaunchHooks& hooks, const ProcessStarter& start,
-                   const HostConventions& host)
+                   const HostConventions& host, const std::string& controlSocket)
 {
     if (!PassesDriveCheck(settings.HardDiskImage()) && !PassesDriveCheck(settings.CdImage())) {
         hooks.Refuse("Both drives are empty");
         return;
     }
     hooks.Accepted();
-    const std::string commandLine = BuildCommandLine(settings, host);
+    const std::string commandLine = BuildCommandLine(settings, host, controlSocket);
     if (hooks.Echo)
         hooks.Echo(commandLine);
     start(commandLine);

@@ -22,6 +22,8 @@ constexpr std::array<ListKey, 5> ListKeys{{
     {Field::CpuModel, "CpuModel"},
 }};
 
+constexpr std::string_view AccelerateKey = "Accelerate";
+
 // A line break would end the value early; the command line drops them anyway.
 std::string OnOneLine(std::string text)
 {
@@ -40,6 +42,9 @@ std::string BuildProfileLines(const MachineSettings& settings)
         if (choice.Index == -1 && !text.empty())
             lines += "\r\n" + std::string(entry.key) + "=" + text;
     }
+    // Only when on, so that the file of a machine without it is what it always was.
+    if (settings.Accelerate())
+        lines += "\r\n" + std::string(AccelerateKey) + "=1";
     return lines;
 }
 
@@ -56,6 +61,8 @@ ProfileLines ParseProfileLines(const std::vector<std::string>& lines)
                                        [&](const ListKey& entry) { return entry.key == key; });
         if (list != ListKeys.end())
             parsed.TypedTexts.emplace_back(list->list, value);
+        else if (key == AccelerateKey)
+            parsed.Accelerate = value.starts_with('1');
     }
     return parsed;
 }

@@ -12,10 +12,11 @@ namespace fendrel {
 // Readers that know only the code never look past line 1.
 struct ProfileLines {
     std::vector<std::pair<Field, std::string>> TypedTexts; // lists whose text was typed, not picked
+    bool Accelerate = false;
 };
 
 // Enough for every key we write; reading stops there.
-inline constexpr int MaxProfileLines = 5;
+inline constexpr int MaxProfileLines = 6;
 
 // The lines after the code, each led by CR LF, so that they travel in the same store value as
 // the code and line 1 stays the code alone. Empty when nothing needs them.

@@ -81,6 +81,7 @@ void SettingsFiles::ApplyPosition()
 
 void SettingsFiles::LoadMachine()
 {
+    const ProfileLines profile = ParseProfileLines(ProfileLinesAfterCode());
     if (const auto indexes = ParseSelectionCode(LineStore::ReadLine(ProfileFile, 1))) {
         settings_.Pick(Field::CpuModel, indexes->CpuModel);
         settings_.Pick(Field::VideoCard, indexes->VideoCard);
@@ -88,10 +89,11 @@ void SettingsFiles::LoadMachine()
         settings_.Pick(Field::SoundCard, indexes->SoundCard);
         settings_.Pick(Field::SystemMemory, indexes->SystemMemory);
         // The code says -1 for a typed text; the text itself follows on the later lines.
-        for (const auto& [list, text] : ParseProfileLines(ProfileLinesAfterCode()).TypedTexts)
+        for (const auto& [list, text] : profile.TypedTexts)
             if (settings_.Choice(list).Index == -1)
                 settings_.Type(list, text);
     }
+    settings_.SetAccelerate(profile.Accelerate);
     settings_.SetHardDiskImage(LineStore::ReadLine(HardDiskFile, 1));
     settings_.SetCdImage(LineStore::ReadLine(CdromFile, 1));
     if (const auto flag = ConfigLine(3))
@@ -120,6 +122,7 @@ void SettingsFiles::SetDefaults()
         settings_.Pick(list, 1);
     settings_.SetHardDiskImage("*.qcow2");
     settings_.SetCdImage("");
+    settings_.SetAccelerate(false);
     window_.SwitchIndicatorOff();
     settings_.SetEmulatorFolder(host_.DefaultEmulatorFolder);
 }

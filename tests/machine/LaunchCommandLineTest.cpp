@@ -188,6 +188,38 @@ TEST(BuildCommandLine, GivesTheExactWindowsBytes)
               R"("C:\Program Files\QEMU\qemu-system-x86_64.exe" -cpu pentium3 -m 512 -smp 2 -device VGA,vgamem_mb=64 -net nic,model=pcnet -net user -usbdevice mouse  -full-screen  -cdrom "" -boot d -hda "*.qcow2")");
 }
 
+// The accelerator is asked for just before the extra options, so the user's own come last; the
+// control socket, when there is one, before it.
+TEST(BuildCommandLine, AccelerateAsksForTheHostsAcceleratorBeforeTheExtraOptions)
+{
+    const std::string options =
+        R"( -cpu athlon -m 16 -smp 2 -device bochs-display -device adlib  -net nic,model=pcnet -net user  -hda "*.qcow2" -cdrom "")";
+    const std::string windows = R"("C:\Program Files\QEMU\qemu-system-x86_64.exe")" + options;
+    const std::string posix = R"("/usr/bin/qemu-system-x86_64")" + options;
+    const struct {
+        const char* name;
+        HostConventions host;
+        bool accelerate;
+        std::string controlSocket;
+        std::string commandLine;
+    } cases[] = {
+        {"windows unticked", HostConventions::Windows(), false, "", windows + " -snapshot"},
+        {"windows ticked", HostConventions::Windows(), true, "", windows + " -accel whpx -accel tcg -snapshot"},
+        {"posix unticked", HostConventions::Posix(), false, "", posix + " -snapshot"},
+        {"posix ticked", HostConventions::Posix(), true, "", posix + " -accel kvm -accel tcg -snapshot"},
+        {"posix ticked with a control socket", HostConventions::Posix(), true, "/run/user/1000/fendrel/qmp-7-1",
+         posix + R"( -qmp "unix:/run/user/1000/fendrel/qmp-7-1,server=on,wait=off" -accel kvm -accel tcg -snapshot)"},
+        {"a comma in the socket's folder is doubled", HostConventions::Posix(), true, "/home/a,b/.cache/q",
+         posix + R"( -qmp "unix:/home/a,,b/.cache/q,server=on,wait=off" -accel kvm -accel tcg -snapshot)"},
+    };
+    for (const auto& c : cases) {
+        MachineSettings settings = AthlonMachine(c.host);
+        settings.SetAccelerate(c.accelerate);
+        settings.SetExtraOptions("-snapshot");
+        EXPECT_EQ(BuildCommandLine(settings, c.host, c.controlSocket), c.commandLine) << c.name;
+    }
+}
+
 TEST(BuildCommandLine, PosixNamesTheProgramsWithoutSuffix)
 {
     MachineSettings settings = AthlonMachine(HostConventions::Posix());

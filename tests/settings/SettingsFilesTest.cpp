@@ -210,6 +210,30 @@ TEST_F(SettingsTest, TypedListTextsSurviveSaveAndStart)
         << "saved again unchanged";
 }
 
+// Kept after the code only while on, so that a machine without it keeps the file it always had.
+TEST_F(SettingsTest, AccelerateIsKeptBySaveConfigAndTurnedOffByDefaults)
+{
+    files.RestoreAtStartup();
+    EXPECT_FALSE(settings.Accelerate()) << "off at first start";
+    settings.SetAccelerate(true);
+    settings.Type(Field::CpuModel, "host");
+    files.SaveConfig();
+    EXPECT_EQ(ReadFile("machine0.ini"), "1111-10\r\nCpuModel=host\r\nAccelerate=1\r\n");
+
+    Start();
+    EXPECT_TRUE(settings.Accelerate());
+    EXPECT_EQ(settings.CpuModel(), (ListChoice{-1, "host"}));
+    files.Exit();
+    EXPECT_EQ(ReadFile("machine0.ini"), "1111-10\r\nCpuModel=host\r\nAccelerate=1\r\n") << "Exit keeps no profile";
+
+    window.indicatorCalls.clear();
+    files.SetDefaults();
+    EXPECT_FALSE(settings.Accelerate());
+    EXPECT_EQ(window.indicatorCalls, std::vector<std::string>{"off"}) << "turned off before the indicator";
+    files.SaveConfig();
+    EXPECT_EQ(ReadFile("machine0.ini"), "111110\r\n");
+}
+
 TEST_F(SettingsTest, StoredTextsOnlyFillListsTheCodeLeftEmpty)
 {
     WriteFile("config.ini", "1\r\n1\r\n1\r\nE:\\QEMU\r\n\r\n0\r\nEOF\r\n");
