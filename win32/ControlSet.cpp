@@ -124,6 +124,8 @@ void ControlSet::AddHint(Entry& entry)
         tooltip_ = CreateWindowExA(WS_EX_TOPMOST, TOOLTIPS_CLASSA, nullptr, WS_POPUP | TTS_ALWAYSTIP | TTS_NOPREFIX,
                                    CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, parent_, nullptr,
                                    GetModuleHandleA(nullptr), nullptr);
+        // Long hints wrap.
+        SendMessageA(tooltip_, TTM_SETMAXTIPWIDTH, 0, Scale(360));
     }
     TOOLINFOA tool{};
     tool.cbSize = sizeof tool;

@@ -2,6 +2,7 @@
 
 #include "ControlIds.h"
 #include "ControlKinds.h"
+#include "Acceleration.h"
 #include "Launch.h"
 #include "Process.h"
 #include "ProgramInfo.h"
@@ -70,7 +71,7 @@ MainWindow::MainWindow(Pictures& pictures, UserDialogs& dialogs)
 
     showing_ = true;
     for (Field field : {Field::Use64Bit, Field::UsbMouse, Field::FullScreen, Field::HardDiskImage, Field::CdImage,
-                        Field::Boot, Field::ExtraOptions, Field::EmulatorFolder})
+                        Field::Boot, Field::ExtraOptions, Field::EmulatorFolder, Field::Accelerate})
         ShowField(field);
     showing_ = false;
     settings_.SettingsChanged = [this] { indicator_->Start(); };
@@ -103,6 +104,10 @@ void MainWindow::BuildControls()
     c.Add(Switch(ids::Chk3264, "system-x86_64", {384, 133, 103, 21}));
     c.Add(Switch(ids::ChkFullScreen, "Full Screen", {496, 133, 81, 21}));
     c.Add(Switch(ids::chkUSB, "USB Mouse", {498, 152, 79, 21}));
+    ControlSpec accelerate = Switch(ids::ChkAccel, "Accelerate", {384, 152, 103, 21});
+    // Windows' accelerator cannot be checked before the start: the hint says what the box does.
+    accelerate.hint = AccelerateHint(HostConventions::Native(), 0);
+    c.Add(accelerate);
 
     // The drives, the options and the commands.
     c.Add(Label(ids::Label7, "Disk Image:", {18, 176, 90, 19}));
@@ -162,7 +167,7 @@ void MainWindow::BuildControls()
     c.SetTabOrder({ids::CboVcard,     ids::CboVmem,        ids::CboSound,      ids::CboSysmem,
                    ids::CboCPU,       ids::EdtImage,       ids::BtnConvert1,   ids::EdtCdrom,
                    ids::OptBoot0,     ids::OptBoot1,       ids::Chk3264,       ids::ChkFullScreen,
-                   ids::TxtCustom,    ids::EdtImgInput,    ids::EdtImgOutput,  ids::EdtImageToResize,
+                   ids::ChkAccel,     ids::TxtCustom,    ids::EdtImgInput,    ids::EdtImgOutput,  ids::EdtImageToResize,
                    ids::SpinSize,     ids::BtnSize,        ids::BtnResize,     ids::Defaults,
                    ids::Button1,      ids::EdtBase,        ids::BtnBrowseBase, ids::BtnBrowseBase1,
                    ids::BtnBrowseBase2, ids::BtnBrowseResize, ids::Button5,   ids::ChkDebug,
@@ -252,6 +257,7 @@ void MainWindow::ShowField(Field field)
         break;
     case Field::ExtraOptions: ShowText(Control(ids::TxtCustom), settings_.ExtraOptions()); break;
     case Field::EmulatorFolder: ShowText(Control(ids::EdtBase), settings_.EmulatorFolder()); break;
+    case Field::Accelerate: SetTicked(Control(ids::ChkAccel), settings_.Accelerate()); break;
     }
     showing_ = wasShowing;
 }
@@ -308,6 +314,7 @@ void MainWindow::OnCommand(int id, int code)
     case ids::Chk3264: settings_.SetUse64Bit(IsTicked(Control(id))); break;
     case ids::chkUSB: settings_.SetUsbMouse(IsTicked(Control(id))); break;
     case ids::ChkFullScreen: settings_.SetFullScreen(IsTicked(Control(id))); break;
+    case ids::ChkAccel: settings_.SetAccelerate(IsTicked(Control(id))); break;
     case ids::OptBoot0: settings_.SetBoot(BootDevice::HardDisk); break;
     case ids::OptBoot1: settings_.SetBoot(BootDevice::CdRom); break;
     case ids::SpeedButton1: AboutClicked(); break;

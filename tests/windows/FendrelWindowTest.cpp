@@ -85,12 +85,13 @@ TEST_F(WithStandIns, LaunchStartsTheEmulatorWithTheWindowsCommandLine)
     fendrel.Click(ids::chkUSB);
     fendrel.Click(ids::ChkFullScreen);
     fendrel.Click(ids::OptBoot1);
+    fendrel.Click(ids::ChkAccel);
     fendrel.Click(ids::SpeedButton2);
 
     EXPECT_EQ(LaunchedLine("qemu-system-x86_64"),
               Quoted(base + "\\qemu-system-x86_64.exe") +
                   " -cpu pentium3 -m 512 -smp 2 -device VGA,vgamem_mb=64 -net nic,model=pcnet -net user "
-                  "-usbdevice mouse  -full-screen  -cdrom \"\" -boot d -hda \"*.qcow2\"");
+                  "-usbdevice mouse  -full-screen  -cdrom \"\" -boot d -hda \"*.qcow2\" -accel whpx -accel tcg");
 }
 
 TEST_F(WithStandIns, F5LaunchesAsTheButtonDoes)

@@ -15,7 +15,7 @@ namespace Form1 {
 enum : int {
     Label1 = 100, EdtBase, BtnBrowseBase, SpeedButton1,
     Label2, CboVcard, Label9, CboVmem, Label11, Label14, CboSound, Label8, CboSysmem, Label3, CboCPU,
-    Chk3264, ChkFullScreen, chkUSB,
+    Chk3264, ChkFullScreen, chkUSB, ChkAccel,
     Label7, BtnConvert1, EdtImage, OptBoot0, SpeedButton4, SpeedButton5,
     Label10, EdtCdrom, OptBoot1, SpeedButton6, SpeedButton7,
     Label15, Button5, TxtCustom, SpeedButton3, imgPointer, SpeedButton2, Shape1,
