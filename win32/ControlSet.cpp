@@ -88,7 +88,7 @@ HWND ControlSet::Add(const ControlSpec& spec)
     if (spec.drawnAs == DrawnAs::FlatPicture || spec.drawnAs == DrawnAs::RaisedPicture ||
         spec.drawnAs == DrawnAs::GreenCaption)
         SetWindowSubclass(entry->handle, OwnerDrawnProcedure, 0, reinterpret_cast<DWORD_PTR>(entry.get()));
-    Place(*entry);
+    // Placed with the others once the window knows its DPI.
     if (!spec.hint.empty())
         AddHint(*entry);
     entries_.push_back(std::move(entry));

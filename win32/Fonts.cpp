@@ -1,13 +1,15 @@
 #include "Fonts.h"
 
-#include <initializer_list>
+#include <array>
+#include <set>
+#include <string>
 
 namespace fendrel::win32 {
 
 namespace {
 
 struct FaceLook {
-    std::initializer_list<const char*> names; // the first one installed is taken
+    std::array<const char*, 4> names; // the first one installed is taken; unused places are null
     BYTE pitchAndFamily;
     bool bold;
 };
@@ -30,22 +32,25 @@ FaceLook LookOf(Face face)
     return LookOf(Face::Standard);
 }
 
+// The installed families, asked of the system once for the whole run.
 bool IsInstalled(const char* name)
 {
-    LOGFONTA wanted{};
-    wanted.lfCharSet = DEFAULT_CHARSET;
-    lstrcpynA(wanted.lfFaceName, name, LF_FACESIZE);
-    bool found = false;
-    HDC screen = GetDC(nullptr);
-    EnumFontFamiliesExA(
-        screen, &wanted,
-        [](const LOGFONTA*, const TEXTMETRICA*, DWORD, LPARAM found) -> int {
-            *reinterpret_cast<bool*>(found) = true;
-            return 0;
-        },
-        reinterpret_cast<LPARAM>(&found), 0);
-    ReleaseDC(nullptr, screen);
-    return found;
+    static const std::set<std::string> families = [] {
+        std::set<std::string> found;
+        LOGFONTA any{};
+        any.lfCharSet = DEFAULT_CHARSET;
+        HDC screen = GetDC(nullptr);
+        EnumFontFamiliesExA(
+            screen, &any,
+            [](const LOGFONTA* font, const TEXTMETRICA*, DWORD, LPARAM found) -> int {
+                reinterpret_cast<std::set<std::string>*>(found)->insert(font->lfFaceName);
+                return 1;
+            },
+            reinterpret_cast<LPARAM>(&found), 0);
+        ReleaseDC(nullptr, screen);
+        return found;
+    }();
+    return families.contains(name);
 }
 
 // Asked once per face for the whole run.
@@ -57,7 +62,7 @@ const char* InstalledName(Face face)
     const FaceLook look = LookOf(face);
     const char* name = *look.names.begin();
     for (const char* candidate : look.names)
-        if (IsInstalled(candidate)) {
+        if (candidate && IsInstalled(candidate)) {
             name = candidate;
             break;
         }

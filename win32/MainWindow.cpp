@@ -12,6 +12,7 @@
 #include <commctrl.h>
 
 #include <array>
+#include <utility>
 
 namespace fendrel::win32 {
 
@@ -19,6 +20,8 @@ namespace ids = controls::Form1;
 using namespace kinds;
 
 namespace {
+
+constexpr UINT_PTR OtherWindowsTimer = ChangeIndicator::TimerId + 1;
 
 struct ListControl {
     Field field;
@@ -176,6 +179,14 @@ void MainWindow::BuildControls()
                    ids::SpeedButton8, ids::SpeedButton9});
 }
 
+void MainWindow::MakeOtherWindowsWith(std::function<void()> make) { makeOtherWindows_ = std::move(make); }
+
+void MainWindow::NeedOtherWindows()
+{
+    if (makeOtherWindows_)
+        std::exchange(makeOtherWindows_, nullptr)();
+}
+
 void MainWindow::AttachWindows(DebugWindow& debug, AboutWindow& about, CreateDiskDialog& createDisk)
 {
     debug_ = &debug;
@@ -323,16 +334,28 @@ void MainWindow::OnCommand(int id, int code)
     case ids::Defaults: DefaultsClicked(); break;
     case ids::Button1: ExitClicked(); break;
     case ids::Button5: SetText(Control(ids::TxtCustom), ""); break;
-    case ids::BtnConvert1: createDisk_->ShowModal(Handle()); break;
+    case ids::BtnConvert1:
+        NeedOtherWindows();
+        createDisk_->ShowModal(Handle());
+        break;
     }
 }
 
 LRESULT MainWindow::OnMessage(UINT message, WPARAM wParam, LPARAM lParam)
 {
     switch (message) {
+    case WM_PAINT:
+        // A timer comes after every pending paint, the controls' too.
+        if (makeOtherWindows_)
+            SetTimer(Handle(), OtherWindowsTimer, 0, nullptr);
+        break;
     case WM_TIMER:
         if (wParam == ChangeIndicator::TimerId)
             indicator_->Tick();
+        if (wParam == OtherWindowsTimer) {
+            KillTimer(Handle(), OtherWindowsTimer);
+            NeedOtherWindows();
+        }
         return 0;
     case WM_CLOSE: DestroyWindow(Handle()); return 0;
     case WM_DESTROY: PostQuitMessage(0); return 0;
@@ -362,6 +385,7 @@ void MainWindow::LaunchClicked()
     LaunchHooks hooks;
     hooks.Refuse = [this](const std::string& text) { dialogs_.Message(text); };
     hooks.Accepted = [this] { indicator_->SwitchOff(); };
+    NeedOtherWindows();
     if (IsTicked(Control(ids::ChkDebug)))
         hooks.Echo = [this](const std::string& commandLine) { debug_->print(commandLine); };
     ReportErrors(dialogs_, [&] {
@@ -391,7 +415,11 @@ void MainWindow::ExitClicked()
         DestroyWindow(Handle());
 }
 
-void MainWindow::AboutClicked() { about_->ShowModal(Handle()); }
+void MainWindow::AboutClicked()
+{
+    NeedOtherWindows();
+    about_->ShowModal(Handle());
+}
 
 int MainWindow::Top() const
 {

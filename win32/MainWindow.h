@@ -9,6 +9,7 @@
 #include "UserDialogs.h"
 #include "Window.h"
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -20,7 +21,8 @@ class MainWindow : public Window, public SettingsWindow {
 public:
     MainWindow(Pictures& pictures, UserDialogs& dialogs);
 
-    // The other windows are made after this one, and handed over before it is shown.
+    // The other windows are made after this one has been painted, or when it first needs one.
+    void MakeOtherWindowsWith(std::function<void()> make);
     void AttachWindows(DebugWindow& debug, AboutWindow& about, CreateDiskDialog& createDisk);
     void Show();
 
@@ -39,6 +41,7 @@ private:
     void ShowField(Field field);
     void ShowDerivedStates();
     void ShowCpuLabel();
+    void NeedOtherWindows();
 
     void OnCommand(int id, int code) override;
     LRESULT OnMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
@@ -58,6 +61,7 @@ private:
     DebugWindow* debug_ = nullptr;
     AboutWindow* about_ = nullptr;
     CreateDiskDialog* createDisk_ = nullptr;
+    std::function<void()> makeOtherWindows_;
     std::unique_ptr<ChangeIndicator> indicator_;
     bool showing_ = false; // a model change is being shown: the controls' echoes are not edits
     HBRUSH folderBackground_;

@@ -9,7 +9,7 @@ set(FENDREL_PICTURES about about_banner attach_drive convert disconnect_drive la
 set(FENDREL_PICTURE_SCALES 100 150 200)
 set(FENDREL_ICON_SIZES 16 20 24 32 40 48 64 256)
 
-function(fendrel_add_pictures target)
+function(fendrel_make_pictures)
   set(folder ${CMAKE_CURRENT_BINARY_DIR}/pictures)
   file(MAKE_DIRECTORY ${folder})
   set(outputs)
@@ -51,8 +51,16 @@ function(fendrel_add_pictures target)
 1 ICON "@icon@"
 1 24 "@folder@/fendrel.manifest"
 @entries@]])
-  add_custom_target(${target}_pictures DEPENDS ${outputs})
-  add_dependencies(${target} ${target}_pictures)
-  set_source_files_properties(${rc} PROPERTIES OBJECT_DEPENDS "${outputs};${folder}/fendrel.manifest")
+  add_custom_target(fendrel_pictures DEPENDS ${outputs})
+  set_property(GLOBAL PROPERTY FENDREL_PICTURES_RC ${rc})
+  set_property(GLOBAL PROPERTY FENDREL_PICTURES_FILES ${outputs} ${folder}/fendrel.manifest)
+endfunction()
+
+# fendrel_use_pictures(<target>): the program carries the pictures, the icon and the manifest.
+function(fendrel_use_pictures target)
+  get_property(rc GLOBAL PROPERTY FENDREL_PICTURES_RC)
+  get_property(files GLOBAL PROPERTY FENDREL_PICTURES_FILES)
+  add_dependencies(${target} fendrel_pictures)
+  set_source_files_properties(${rc} TARGET_DIRECTORY ${target} PROPERTIES OBJECT_DEPENDS "${files}")
   target_sources(${target} PRIVATE ${rc})
 endfunction()
