@@ -3,6 +3,7 @@
 #include "Pictures.h"
 #include "ProgramInfo.h"
 #include "ReportErrors.h"
+#include "TerminalRequest.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -224,7 +225,10 @@ void TForm1::SpeedButton2Click()
 // its own words and the line it was given are shown then.
 void TForm1::StartEmulator(const std::string& commandLine, bool echo)
 {
-    ProgramJob& job = ProgramJob::Start(programs_, settings_.EmulatorFolder(), commandLine, *this);
+    ProgramRunner programs = programs_;
+    if (AsksForTerminal(platform::SplitCommandLine(commandLine)))
+        programs.Start = programs_.StartInTerminal;
+    ProgramJob& job = ProgramJob::Start(programs, settings_.EmulatorFolder(), commandLine, *this);
     job.WatchFor(EmulatorStartWatch);
     if (echo)
         job.EchoOutcomeTo(*debugLog_);

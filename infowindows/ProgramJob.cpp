@@ -39,7 +39,10 @@ std::string ReadLog(const std::string& path)
 
 } // namespace
 
-ProgramRunner ProgramRunner::Native() { return {platform::ProgramExists, platform::StartWatchedProcess}; }
+ProgramRunner ProgramRunner::Native()
+{
+    return {platform::ProgramExists, platform::StartWatchedProcess, platform::StartWatchedInTerminal};
+}
 
 ProgramJob& ProgramJob::Start(const ProgramRunner& runner, const std::string& folder, const std::string& commandLine,
                               QObject& owner)

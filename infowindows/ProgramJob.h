@@ -23,6 +23,10 @@ struct ProgramRunner {
     std::function<std::unique_ptr<platform::WatchedProcess>(const std::string& commandLine,
                                                             const std::string& logPath)>
         Start;
+    // As Start, for a program that talks to its terminal.
+    std::function<std::unique_ptr<platform::WatchedProcess>(const std::string& commandLine,
+                                                            const std::string& logPath)>
+        StartInTerminal;
 
     static ProgramRunner Native();
 };
