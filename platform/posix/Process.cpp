@@ -98,8 +98,8 @@ void ReapWhenDone(pid_t child, std::shared_ptr<PublishedEnd> published = nullptr
         pid_t reaped = -1;
         while ((reaped = waitpid(child, &status, 0)) == -1 && errno == EINTR) {
         }
-        if (published)
-            published->Publish(reaped == child ? EndOfWaitStatus(status) : ProcessEnd{false, -1}); // a lost status fails
+        if (published) // a lost status fails
+            published->Publish(reaped == child ? EndOfWaitStatus(status) : ProcessEnd{false, -1});
     }).detach();
 }
 

@@ -64,7 +64,8 @@ ProcessEnd Run(char* const arguments[], int log)
     close(errors[1]);
     if (error != 0) {
         close(errors[0]);
-        const std::string text = "Failed to execute " + std::string(arguments[0]) + " : " + std::to_string(error) + "\n";
+        const std::string text =
+            "Failed to execute " + std::string(arguments[0]) + " : " + std::to_string(error) + "\n";
         ToTerminalAndLog(log, text.data(), text.size());
         return {false, 127};
     }

@@ -61,7 +61,10 @@ std::vector<std::string> Lines(const std::string& text)
 }
 
 // Where the test program's own runner copy is, as fendrel finds its runner beside itself.
-std::string RunnerBesideUs() { return (fs::read_symlink("/proc/self/exe").parent_path() / "fendrel-terminal-runner").string(); }
+std::string RunnerBesideUs()
+{
+    return (fs::read_symlink("/proc/self/exe").parent_path() / "fendrel-terminal-runner").string();
+}
 
 class TerminalE2eTest : public test::GuiTest {
 protected:
@@ -100,7 +103,8 @@ protected:
     // Launches with extra options, as the user does, and gives the line started.
     std::string Launch(const std::string& options)
     {
-        EXPECT_EQ(test::RunQemuTool("qemu-img", {"create", "-q", "-f", "qcow2", QString::fromStdString(image_), "64M"}), 0);
+        const QString image = QString::fromStdString(image_);
+        EXPECT_EQ(test::RunQemuTool("qemu-img", {"create", "-q", "-f", "qcow2", image, "64M"}), 0);
         program.Form1.Settings().SetExtraOptions(options);
         program.Form1.findChild<QAbstractButton*>("SpeedButton2")->click();
         return BuildCommandLine(program.Form1.Settings());
@@ -129,9 +133,29 @@ TEST_F(TerminalE2eTest, TheEmulatorRunsFromOurRunnerInTheTerminalWithItsWholeLin
     const EnvironmentVariable terminal("TERMINAL", standIn);
     const std::string pidFile = folder.PathOf("qemu.pid");
     const std::string socket = folder.PathOf("qemu.sock");
-    const std::string line = Launch("-nographic -S -pidfile " + pidFile + " -qmp unix:" + socket + ",server=on,wait=off");
+    const std::string line =
+        Launch("-nographic -S -pidfile " + pidFile + " -qmp unix:" + socket + ",server=on,wait=off");
     QmpClient qmp;
     qmp.Connect(QString::fromStdString(socket));
+
+    // The emulator is the runner's child, and its console is the terminal's.
+    std::ifstream pidText(pidFile);
+    std::string pid;
+    pidText >> pid;
+    std::ifstream stat("/proc/" + pid + "/stat");
+    std::string parent;
+    for (int field = 0; field < 4; ++field)
+        stat >> parent;
+    std::error_code gone;
+    EXPECT_EQ(fs::read_symlink("/proc/" + parent + "/exe", gone).string(), RunnerBesideUs());
+    bool consoleOnStdio = false;
+    for (const QJsonValue chardev : qmp.Execute("query-chardev").toArray())
+        consoleOnStdio = consoleOnStdio || chardev["filename"].toString() == "stdio";
+    EXPECT_TRUE(consoleOnStdio);
+    EXPECT_EQ(qmp.Execute("query-memory-size-summary")["base-memory"].toInteger(), 64 * 1024 * 1024);
+    qmp.Quit();
+    EXPECT_TRUE(test::RunEventsUntil([&] { return !QFile::exists("/proc/" + QString::fromStdString(pid)); }));
+    EXPECT_TRUE(dialogs.Errors().empty());
 
     const std::vector<std::string> called = Lines(Recorded(standIn, ".args"));
     ASSERT_GE(called.size(), 4U);
@@ -140,25 +164,6 @@ TEST_F(TerminalE2eTest, TheEmulatorRunsFromOurRunnerInTheTerminalWithItsWholeLin
     EXPECT_EQ(fs::path(called[2]).parent_path(), fs::path(cache.LogFolder()));
     EXPECT_EQ(fs::path(called[3]), fs::path(called[2]).replace_extension(".status"));
     EXPECT_EQ(std::vector(called.begin() + 4, called.end()), platform::SplitCommandLine(line));
-
-    // The emulator is the runner's child, and its console is the terminal's.
-    std::ifstream pidText(pidFile);
-    std::string pid;
-    pidText >> pid;
-    std::ifstream stat("/proc/" + pid + "/stat");
-    std::string field;
-    for (int i = 0; i < 4; ++i)
-        stat >> field;
-    EXPECT_EQ(fs::read_symlink("/proc/" + field + "/exe").string(), RunnerBesideUs());
-    bool consoleOnStdio = false;
-    for (const QJsonValue chardev : qmp.Execute("query-chardev").toArray())
-        consoleOnStdio = consoleOnStdio || chardev["filename"].toString() == "stdio";
-    EXPECT_TRUE(consoleOnStdio);
-    EXPECT_EQ(qmp.Execute("query-memory-size-summary")["base-memory"].toInteger(), 64 * 1024 * 1024);
-
-    qmp.Quit();
-    EXPECT_TRUE(test::RunEventsUntil([&] { return !QFile::exists("/proc/" + QString::fromStdString(pid)); }));
-    EXPECT_TRUE(dialogs.Errors().empty());
 }
 
 TEST_F(TerminalE2eTest, AFailingEmulatorShowsItsOwnWordsAndTheLineThoughTheTerminalReturnedAtOnce)
@@ -177,7 +182,8 @@ TEST_F(TerminalE2eTest, AFailingEmulatorShowsItsOwnWordsAndTheLineThoughTheTermi
 
 TEST_F(TerminalE2eTest, ATerminalThatCannotOpenShowsItsOwnWords)
 {
-    const EnvironmentVariable terminal("TERMINAL", StandIn("echo \"Failed to open a window on display :9\" >&2\nexit 1\n"));
+    const std::string standIn = StandIn("echo \"Failed to open a window on display :9\" >&2\nexit 1\n");
+    const EnvironmentVariable terminal("TERMINAL", standIn);
     const std::string line = Launch("-display curses");
 
     ASSERT_TRUE(test::RunEventsUntil([&] { return !dialogs.Errors().empty(); }));
@@ -192,9 +198,9 @@ TEST_F(TerminalE2eTest, WithoutATerminalProgramTheLaunchIsRefusedWithWhatToInsta
     Launch("-nographic -S -pidfile " + folder.PathOf("never.pid"));
 
     EXPECT_EQ(dialogs.Errors(),
-              std::vector<std::string>{"This launch talks to a terminal (-nographic, -display curses or stdio), but no "
-                                       "terminal program was found. Install one, for example xterm (package \"xterm\"), "
-                                       "or name yours in the TERMINAL environment variable."});
+              std::vector<std::string>{"This launch talks to a terminal (-nographic, -display curses or stdio), but "
+                                       "no terminal program was found. Install one, for example xterm (package "
+                                       "\"xterm\"), or name yours in the TERMINAL environment variable."});
     EXPECT_TRUE(LogFiles().empty()) << "nothing started";
 }
 
