@@ -41,7 +41,7 @@ std::string ReadLog(const std::string& path)
 
 ProgramRunner ProgramRunner::Native()
 {
-    return {platform::ProgramExists, platform::StartWatchedProcess, platform::StartWatchedInTerminal};
+    return {platform::ProgramExists, platform::StartWatchedProcess, platform::StartWatchedInTerminal, "/dev/kvm"};
 }
 
 ProgramJob& ProgramJob::Start(const ProgramRunner& runner, const std::string& folder, const std::string& commandLine,
@@ -70,6 +70,8 @@ void ProgramJob::WatchFor(std::chrono::milliseconds limit) { limit_ = limit; }
 
 void ProgramJob::EchoOutcomeTo(DebugLog& log) { echo_ = &log; }
 
+void ProgramJob::NoteWhenLeftRunning(std::function<std::string()> note) { runningNote_ = std::move(note); }
+
 void ProgramJob::Poll()
 {
     // Asked before the log is read: an ended program has written all it will.
@@ -81,7 +83,8 @@ void ProgramJob::Poll()
         emit Ended(outcome);
     } else if (limit_ && std::chrono::steady_clock::now() - started_ >= *limit_) {
         const auto seconds = std::chrono::duration_cast<std::chrono::seconds>(*limit_).count();
-        Finish(program_ + " still running after " + std::to_string(seconds) + " seconds");
+        Finish(program_ + " still running after " + std::to_string(seconds) + " seconds" +
+               (runningNote_ ? runningNote_() : std::string()));
         emit LeftRunning();
     } else if (isSignalConnected(QMetaMethod::fromSignal(&ProgramJob::Progressed))) {
         ReportProgress(ReadLog(logPath_));

@@ -27,6 +27,7 @@ struct ProgramRunner {
     std::function<std::unique_ptr<platform::WatchedProcess>(const std::string& commandLine,
                                                             const std::string& logPath)>
         StartInTerminal;
+    std::string KvmDevice; // checked before a launch asks for KVM
 
     static ProgramRunner Native();
 };
@@ -55,6 +56,8 @@ public:
     void WatchFor(std::chrono::milliseconds limit);
     // The outcome goes to the log as one more line when it is known.
     void EchoOutcomeTo(DebugLog& log);
+    // Asked when the program is left running, while it still runs; its answer ends the outcome.
+    void NoteWhenLeftRunning(std::function<std::string()> note);
 
     const std::string& LogPath() const { return logPath_; }
 
@@ -76,6 +79,7 @@ private:
     std::chrono::steady_clock::time_point started_;
     std::optional<std::chrono::milliseconds> limit_;
     DebugLog* echo_ = nullptr;
+    std::function<std::string()> runningNote_;
     std::optional<int> progress_;
     QTimer* timer_;
 };

@@ -131,5 +131,28 @@ TEST_F(ProgramJobTest, AWatchForAWhileLetsAProgramStillRunningThenGoUntouched)
     EXPECT_EQ(heard, std::vector<std::string>{"ended: qemu-system-x86_64 ended with signal 6"});
 }
 
+// The note is asked only of a program that still runs, and ends its outcome line.
+TEST_F(ProgramJobTest, ANoteForAProgramLeftRunningEndsItsOutcome)
+{
+    int asked = 0;
+    const auto note = [&] {
+        ++asked;
+        return std::string("; asked while running");
+    };
+    programs.Next({"", std::nullopt});
+    ProgramJob& running = Start(R"("/usr/bin/qemu-system-x86_64" -m 16)");
+    running.WatchFor(std::chrono::milliseconds(0));
+    running.EchoOutcomeTo(log);
+    running.NoteWhenLeftRunning(note);
+    ASSERT_TRUE(AwaitGone(running));
+    EXPECT_EQ(log.lines, std::vector<std::string>{"qemu-system-x86_64 still running after 0 seconds; asked while running"});
+
+    programs.Next({"", ProcessEnd{false, 1}});
+    ProgramJob& ended = Start(R"("/usr/bin/qemu-system-x86_64" -m 16)");
+    ended.NoteWhenLeftRunning(note);
+    ASSERT_TRUE(AwaitGone(ended));
+    EXPECT_EQ(asked, 1);
+}
+
 } // namespace
 } // namespace fendrel::test

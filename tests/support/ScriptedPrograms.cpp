@@ -44,7 +44,8 @@ ProgramRunner ScriptedPrograms::Runner()
             },
             [this](const std::string& commandLine, const std::string& logPath) {
                 return Start(commandLine, logPath, true);
-            }};
+            },
+            kvmDevice};
 }
 
 std::unique_ptr<platform::WatchedProcess> ScriptedPrograms::Start(const std::string& commandLine,
