@@ -152,7 +152,7 @@ void TFrmCreateDSK::Button3Click()
 
 void TFrmCreateDSK::CboTypeChange(const QString& type)
 {
-    EdtDSK->setText(QString::fromStdString(WithImageType(chosenName_, type.toStdString())));
+    EdtDSK->setText(QString::fromStdString(WithImageType(chosenName_, type.toStdString(), host_)));
 }
 
 void TFrmCreateDSK::CmdCreateClick()

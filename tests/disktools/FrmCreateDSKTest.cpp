@@ -153,7 +153,7 @@ TEST_F(CreateDiskTest, TypeChangeRewritesTheChosenNameNotTheField)
         std::string expected;
     } cases[] = {
         {"C:\\vm\\disk.img", "qcow", "C:\\vm\\disk.qcow"},
-        {"C:\\vm.old\\disk.img", "vdi", "C:\\vm.vdi"},
+        {"C:\\vm.old\\disk.img", "vdi", "C:\\vm.old\\disk.vdi"},
         {"C:\\vm\\disk", "vhd", "C:\\vm\\disk.vhd"},
     };
     for (const auto& c : cases) {
@@ -181,6 +181,22 @@ TEST_F(CreateDiskTest, TypeChangeRewritesTheChosenNameNotTheField)
     EXPECT_EQ(Path(), "C:\\vm\\disk.v");
     QTest::keyClicks(CboType().lineEdit(), "h");
     EXPECT_EQ(Path(), "C:\\vm\\disk.vh");
+}
+
+class PosixCreateDiskTest : public CreateDiskTest {
+protected:
+    PosixCreateDiskTest() : CreateDiskTest(HostConventions::Posix()) {}
+};
+
+TEST_F(PosixCreateDiskTest, TypeChangeKeepsDotsInFolderNames)
+{
+    Open();
+    Browse("/home/ann/my.vms/new/disk.img");
+    PickType("vdi");
+    EXPECT_EQ(Path(), "/home/ann/my.vms/new/disk.vdi");
+    Browse("/home/ann/.local/share/vms/disk");
+    PickType("qed");
+    EXPECT_EQ(Path(), "/home/ann/.local/share/vms/disk.qed");
 }
 
 struct CreateCase {
