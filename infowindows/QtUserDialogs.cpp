@@ -45,6 +45,12 @@ void QtUserDialogs::Error(const std::string& text)
     QMessageBox::critical(ActiveWindow(), BoxTitle, Text(text));
 }
 
+bool QtUserDialogs::Ask(const std::string& question)
+{
+    return QMessageBox::question(ActiveWindow(), BoxTitle, Text(question), QMessageBox::Yes | QMessageBox::No,
+                                 QMessageBox::No) == QMessageBox::Yes;
+}
+
 std::string QtUserDialogs::OpenFile(const std::string& filter)
 {
     return QFileDialog::getOpenFileName(ActiveWindow(), {}, {}, QtFileFilter(filter)).toStdString();

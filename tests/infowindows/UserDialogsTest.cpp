@@ -1,6 +1,12 @@
+#include "GuiTest.h"
+#include "ModalAnswer.h"
 #include "QtUserDialogs.h"
 #include "ReportErrors.h"
 #include "ScriptedDialogs.h"
+
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -37,6 +43,24 @@ TEST(ReportErrors, ShowsARaisedErrorAndEndsOnlyThatWork)
     ReportErrors(dialogs, [&] { after = true; });
     EXPECT_EQ(dialogs.Errors(), std::vector<std::string>{"Failed to execute \"x\" : 2"});
     EXPECT_TRUE(after);
+}
+
+using QtBoxes = GuiTest;
+
+TEST_F(QtBoxes, AQuestionIsAnsweredNoByEnterAndYesOnlyByItsButton)
+{
+    QtUserDialogs dialogs;
+    AnswerNextModal([](QWidget& box) { QTest::keyClick(&box, Qt::Key_Return); });
+    EXPECT_FALSE(dialogs.Ask("/vm/disk.img already exists. Replace it?"));
+
+    QString shown;
+    AnswerNextModal([&](QWidget& box) {
+        auto& question = dynamic_cast<QMessageBox&>(box);
+        shown = question.text();
+        question.button(QMessageBox::Yes)->click();
+    });
+    EXPECT_TRUE(dialogs.Ask("/vm/disk.img already exists. Replace it?"));
+    EXPECT_EQ(shown, "/vm/disk.img already exists. Replace it?");
 }
 
 } // namespace
