@@ -52,6 +52,13 @@ void TDbg::print(const std::string& text)
         PlaceOnPrimaryScreen();
         show();
     }
+    Append(text);
+}
+
+void TDbg::Note(const std::string& text) { Append(text); }
+
+void TDbg::Append(const std::string& text)
+{
     if (text.empty())
         Memo1->setPlainText(QStringLiteral("empty") + Separator);
     else {
