@@ -2,6 +2,7 @@
 
 #include "Pictures.h"
 #include "ProgramInfo.h"
+#include "QtScreens.h"
 #include "ReportErrors.h"
 
 #include <QCheckBox>
@@ -13,6 +14,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyle>
 #include <QTimer>
 #include <QToolButton>
 
@@ -198,6 +200,14 @@ int TForm1::Top() const { return pos().y(); }
 int TForm1::Left() const { return pos().x(); }
 void TForm1::SetTop(int top) { move(x(), top); }
 void TForm1::SetLeft(int left) { move(left, y()); }
+// Before the window is first shown its frame is not known yet; the style's title bar stands in.
+bool TForm1::TitleBarInReachAt(int top, int left) const
+{
+    const int frameTop = geometry().top() - frameGeometry().top();
+    const int titleBar = frameTop > 0 ? frameTop : style()->pixelMetric(QStyle::PM_TitleBarHeight);
+    return TitleBarInReach({left, top, frameGeometry().width(), titleBar}, titleBar, AvailableAreas());
+}
+
 void TForm1::StopIndicatorTimer() { indicator_.StopTimer(); }
 void TForm1::SwitchIndicatorOff() { indicator_.SwitchOff(); }
 
