@@ -65,7 +65,7 @@ void Show(QAbstractButton& box, bool on)
 } // namespace
 
 TForm1::TForm1(UserDialogs& dialogs, ProgramRunner programs, QWidget* parent)
-    : QWidget(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
+    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
       files_(settings_, *this),
       dialogs_(dialogs),
       programs_(std::move(programs)),

@@ -13,6 +13,7 @@
 #include <QSpinBox>
 #include <QTimer>
 #include <QToolButton>
+#include <QWindow>
 
 namespace fendrel::test {
 namespace {
@@ -141,12 +142,15 @@ TEST_F(MainWindowLayout, TheConversionProgressIsHiddenAndCoversNoOtherControl)
         EXPECT_FALSE(bar.geometry().intersects(design.place)) << design.name;
 }
 
-TEST_F(MainWindowLayout, IsAFixedToolWindowWithItsClientSize)
+// An ordinary window, so the desktop lists it in its taskbar and window switcher; a tool window is
+// left out of both.
+TEST_F(MainWindowLayout, IsAnOrdinaryFixedWindowWithOnlyTheCloseBox)
 {
     Start();
     EXPECT_EQ(Form1().size(), QSize(609, 480));
     EXPECT_EQ(Form1().minimumSize(), Form1().maximumSize());
-    EXPECT_EQ(Form1().windowType(), Qt::Tool);
+    EXPECT_EQ(Form1().windowType(), Qt::Window);
+    EXPECT_EQ(Form1().windowHandle()->transientParent(), nullptr);
     EXPECT_TRUE(Form1().windowFlags().testFlag(Qt::WindowCloseButtonHint));
     EXPECT_FALSE(Form1().windowFlags().testFlag(Qt::WindowMinimizeButtonHint));
     EXPECT_FALSE(Form1().windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
