@@ -212,7 +212,10 @@ TEST_F(MainWindowLayout, KeyboardFocusFollowsTheDesignOrder)
                            "EdtCdrom", "OptBoot0", "OptBoot1", "Chk3264", "ChkFullScreen", "TxtCustom",
                            "EdtImgInput", "EdtImgOutput", "EdtImageToResize", "SpinSize", "BtnSize", "BtnResize",
                            "Defaults", "Button1", "EdtBase", "BtnBrowseBase", "BtnBrowseBase1", "BtnBrowseBase2",
-                           "BtnBrowseResize", "Button5", "ChkDebug", "chkUSB"};
+                           "BtnBrowseResize", "Button5", "ChkDebug", "chkUSB",
+                           // the picture buttons, in reading order: rows by their top edge, left to right
+                           "SpeedButton1", "SpeedButton4", "SpeedButton5", "SpeedButton3", "SpeedButton2",
+                           "SpeedButton6", "SpeedButton7", "SpeedButton8", "SpeedButton9"};
     // Walk the window's focus chain once round; a list or spin box brings its own text field along.
     std::vector<std::string> chain;
     QWidget* widget = &Find(order[0]);
@@ -224,8 +227,6 @@ TEST_F(MainWindowLayout, KeyboardFocusFollowsTheDesignOrder)
         widget = widget->nextInFocusChain();
     } while (widget != &Find(order[0]));
     EXPECT_EQ(chain, std::vector<std::string>(std::begin(order), std::end(order)));
-    for (const char* name : {"SpeedButton1", "SpeedButton2", "SpeedButton3", "SpeedButton4", "SpeedButton9"})
-        EXPECT_EQ(Find(name).focusPolicy(), Qt::NoFocus) << name;
 }
 
 } // namespace
