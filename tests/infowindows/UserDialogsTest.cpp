@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <stdexcept>
 
 namespace fendrel::test {
@@ -61,6 +62,29 @@ TEST_F(QtBoxes, AQuestionIsAnsweredNoByEnterAndYesOnlyByItsButton)
     });
     EXPECT_TRUE(dialogs.Ask("/vm/disk.img already exists. Replace it?"));
     EXPECT_EQ(shown, "/vm/disk.img already exists. Replace it?");
+}
+
+TEST_F(QtBoxes, EveryBoxCarriesTheProgramsTitleAndIsWideEnoughToShowIt)
+{
+    QtUserDialogs dialogs;
+    const std::function<void()> boxes[] = {
+        [&] { dialogs.Message("Done."); },
+        [&] { dialogs.Message("Done"); },
+        [&] { dialogs.Error("Nothing to Resize"); },
+        [&] { dialogs.Ask("/vm/d.img already exists. Replace it?"); },
+    };
+    for (const auto& show : boxes) {
+        QString title;
+        int width = 0;
+        AnswerNextModal([&](QWidget& box) {
+            title = box.windowTitle();
+            width = box.width();
+            QTest::keyClick(&box, Qt::Key_Escape);
+        });
+        show();
+        EXPECT_EQ(title, "Fendrel");
+        EXPECT_GE(width, 320);
+    }
 }
 
 } // namespace
