@@ -71,7 +71,7 @@ private:
                QObject& owner);
     void Poll();
     void ReportProgress(const std::string& log);
-    void Finish(const std::string& echo);
+    void Finish(const std::string& echo, bool failed);
 
     std::string program_;
     std::string logPath_;
