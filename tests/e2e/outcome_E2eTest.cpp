@@ -195,7 +195,7 @@ TEST_F(OutcomeE2eTest, AnAcceleratedLaunchWithoutKvmRunsUnderTcgAndSaysWhy)
     qmp.Connect(FilePath("accelerated.sock"));
     EXPECT_EQ(qmp.Execute("query-kvm")["enabled"].toBool(), kvmError == 0);
 
-    ASSERT_TRUE(test::Eventually([&] { return program.Dbg.Log().find(" still running after ") != std::string::npos; }));
+    ASSERT_TRUE(test::Eventually([&] { return program.Dbg.Log().find("(still running after ") != std::string::npos; }));
     const std::string log = program.Dbg.Log();
     const std::string reason = KvmUnavailableReason(kvmError);
     EXPECT_EQ(dialogs.Messages(), reason.empty() ? std::vector<std::string>{} : std::vector<std::string>{reason});
