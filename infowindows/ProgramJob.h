@@ -23,6 +23,10 @@ struct ProgramRunner {
     std::function<std::unique_ptr<platform::WatchedProcess>(const std::string& commandLine,
                                                             const std::string& logPath)>
         Start;
+    // As Start, for a program that talks to its terminal.
+    std::function<std::unique_ptr<platform::WatchedProcess>(const std::string& commandLine,
+                                                            const std::string& logPath)>
+        StartInTerminal;
     std::string KvmDevice; // checked before a launch asks for KVM
 
     static ProgramRunner Native();
@@ -67,7 +71,7 @@ private:
                QObject& owner);
     void Poll();
     void ReportProgress(const std::string& log);
-    void Finish(const std::string& echo);
+    void Finish(const std::string& echo, bool failed);
 
     std::string program_;
     std::string logPath_;
