@@ -2,8 +2,7 @@
 
 #include "ControlIds.h"
 #include "ControlKinds.h"
-
-#include <algorithm>
+#include "ScreenFit.h"
 
 namespace fendrel::win32 {
 
@@ -29,42 +28,44 @@ DebugWindow::DebugWindow(Pictures& pictures, HWND owner)
 
 void DebugWindow::print(const std::string& text)
 {
-    HWND log = Control(ids::Memo1);
     if (!IsShown()) {
         PlaceOnPrimaryScreen();
         ShowWindow(Handle(), SW_SHOWNA);
     }
-    if (text.empty()) {
-        SetWindowTextA(log, (std::string("empty") + Separator).c_str());
-    } else {
-        const int end = GetWindowTextLengthA(log);
-        SendMessageA(log, EM_SETSEL, end, end);
-        SendMessageA(log, EM_REPLACESEL, FALSE, reinterpret_cast<LPARAM>((text + Separator).c_str()));
-    }
+    if (text.empty())
+        SetWindowTextA(Control(ids::Memo1), (std::string("empty") + Separator).c_str());
+    else
+        Append(text);
+}
+
+void DebugWindow::Note(const std::string& text) { Append(text); }
+
+// At the end of the log, which scrolls to it.
+void DebugWindow::Append(const std::string& text)
+{
+    HWND log = Control(ids::Memo1);
     const int end = GetWindowTextLengthA(log);
     SendMessageA(log, EM_SETSEL, end, end);
+    SendMessageA(log, EM_REPLACESEL, FALSE, reinterpret_cast<LPARAM>((text + Separator).c_str()));
     SendMessageA(log, EM_SCROLLCARET, 0, 0);
 }
 
-// In the lower part of the primary screen, left of its vertical centre line; kept inside the
-// screen's working area where the screen is too narrow for that.
+// In the lower part of the primary screen, left of its vertical centre line; moved just enough
+// to lie inside the screen's working area where the screen is too narrow for that.
 void DebugWindow::PlaceOnPrimaryScreen()
 {
     RECT frame{};
     GetWindowRect(Handle(), &frame);
     RECT client{};
     GetClientRect(Handle(), &client);
-    const int screenWidth = GetSystemMetrics(SM_CXSCREEN);
-    const int screenHeight = GetSystemMetrics(SM_CYSCREEN);
-    int top = screenHeight - client.bottom - Scale(80);
-    int left = screenWidth / 2 - client.right;
+    const ScreenRect placed{GetSystemMetrics(SM_CXSCREEN) / 2 - client.right,
+                            GetSystemMetrics(SM_CYSCREEN) - client.bottom - Scale(80), frame.right - frame.left,
+                            frame.bottom - frame.top};
     RECT work{};
     SystemParametersInfoA(SPI_GETWORKAREA, 0, &work, 0);
-    const int width = frame.right - frame.left;
-    const int height = frame.bottom - frame.top;
-    left = std::max(static_cast<int>(work.left), std::min(left, static_cast<int>(work.right) - width));
-    top = std::max(static_cast<int>(work.top), std::min(top, static_cast<int>(work.bottom) - height));
-    SetWindowPos(Handle(), nullptr, left, top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    const ScreenRect inside =
+        MovedInside(placed, {work.left, work.top, work.right - work.left, work.bottom - work.top});
+    SetWindowPos(Handle(), nullptr, inside.left, inside.top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 void DebugWindow::OnCommand(int id, int code)

@@ -12,6 +12,7 @@ public:
     DebugWindow(Pictures& pictures, HWND owner);
 
     void print(const std::string& text) override;
+    void Note(const std::string& text) override;
 
     static constexpr const char* Separator = "\r\n";
 
@@ -20,6 +21,7 @@ private:
     LRESULT OnMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
     HBRUSH OnControlColour(HDC dc, HWND control, int id) override;
     void PlaceOnPrimaryScreen();
+    void Append(const std::string& text);
 
     HBRUSH logBackground_;
 };

@@ -32,6 +32,12 @@ FaceLook LookOf(Face face)
     return LookOf(Face::Standard);
 }
 
+int CALLBACK CollectFamily(const LOGFONTA* font, const TEXTMETRICA*, DWORD, LPARAM families)
+{
+    reinterpret_cast<std::set<std::string>*>(families)->insert(font->lfFaceName);
+    return 1;
+}
+
 // The installed families, asked of the system once for the whole run.
 bool IsInstalled(const char* name)
 {
@@ -40,13 +46,7 @@ bool IsInstalled(const char* name)
         LOGFONTA any{};
         any.lfCharSet = DEFAULT_CHARSET;
         HDC screen = GetDC(nullptr);
-        EnumFontFamiliesExA(
-            screen, &any,
-            [](const LOGFONTA* font, const TEXTMETRICA*, DWORD, LPARAM found) -> int {
-                reinterpret_cast<std::set<std::string>*>(found)->insert(font->lfFaceName);
-                return 1;
-            },
-            reinterpret_cast<LPARAM>(&found), 0);
+        EnumFontFamiliesExA(screen, &any, CollectFamily, reinterpret_cast<LPARAM>(&found), 0);
         ReleaseDC(nullptr, screen);
         return found;
     }();

@@ -7,12 +7,14 @@
 #include "Process.h"
 #include "ProgramInfo.h"
 #include "ReportErrors.h"
+#include "ScreenFit.h"
 #include "Text.h"
 
 #include <commctrl.h>
 
 #include <array>
 #include <utility>
+#include <vector>
 
 namespace fendrel::win32 {
 
@@ -51,6 +53,17 @@ void ShowChoice(HWND list, const ListChoice& choice)
     SendMessageA(list, CB_SETCURSEL, static_cast<WPARAM>(choice.Index), 0);
     if (choice.Index < 0)
         SetText(list, choice.Text);
+}
+
+BOOL CALLBACK CollectWorkArea(HMONITOR monitor, HDC, LPRECT, LPARAM areas)
+{
+    MONITORINFO info{};
+    info.cbSize = sizeof info;
+    if (GetMonitorInfoA(monitor, &info))
+        reinterpret_cast<std::vector<ScreenRect>*>(areas)->push_back(
+            {info.rcWork.left, info.rcWork.top, info.rcWork.right - info.rcWork.left,
+             info.rcWork.bottom - info.rcWork.top});
+    return TRUE;
 }
 
 void ShowText(HWND control, const std::string& text)
@@ -208,7 +221,6 @@ void MainWindow::FormCreate()
     FillChoiceTables();
     ReportErrors(dialogs_, [this] { files_.RestoreAtStartup(); });
     ShowDerivedStates();
-    KeepOnScreen();
 }
 
 void MainWindow::FillChoiceTables()
@@ -220,24 +232,6 @@ void MainWindow::FillChoiceTables()
         SendMessageA(control, CB_SETMINVISIBLE, 20, 0);
         ShowField(list.field);
     }
-}
-
-// A stored place that would put the title bar on no screen is not taken: the window stays where
-// start-up put it.
-void MainWindow::KeepOnScreen()
-{
-    RECT frame{};
-    GetWindowRect(Handle(), &frame);
-    const int titleHeight = GetSystemMetricsForDpi(SM_CYCAPTION, GetDpiForWindow(Handle()));
-    RECT title{frame.left, frame.top, frame.right, frame.top + titleHeight};
-    HMONITOR monitor = MonitorFromRect(&title, MONITOR_DEFAULTTONULL);
-    MONITORINFO info{};
-    info.cbSize = sizeof info;
-    RECT visible{};
-    if (monitor && GetMonitorInfoA(monitor, &info) && IntersectRect(&visible, &title, &info.rcWork) &&
-        visible.bottom - visible.top >= titleHeight && visible.right - visible.left >= titleHeight)
-        return;
-    SetWindowPos(Handle(), nullptr, 1, 1, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 void MainWindow::ShowField(Field field)
@@ -443,6 +437,16 @@ void MainWindow::SetTop(int top)
 void MainWindow::SetLeft(int left)
 {
     SetWindowPos(Handle(), nullptr, left, Top(), 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+bool MainWindow::TitleBarInReachAt(int top, int left) const
+{
+    RECT frame{};
+    GetWindowRect(Handle(), &frame);
+    std::vector<ScreenRect> workAreas;
+    EnumDisplayMonitors(nullptr, nullptr, CollectWorkArea, reinterpret_cast<LPARAM>(&workAreas));
+    const ScreenRect placed{left, top, frame.right - frame.left, frame.bottom - frame.top};
+    return TitleBarInReach(placed, GetSystemMetricsForDpi(SM_CYCAPTION, GetDpiForWindow(Handle())), workAreas);
 }
 
 void MainWindow::StopIndicatorTimer() { indicator_->StopTimer(); }

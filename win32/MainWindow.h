@@ -30,6 +30,7 @@ public:
     int Left() const override;
     void SetTop(int top) override;
     void SetLeft(int left) override;
+    bool TitleBarInReachAt(int top, int left) const override;
     void StopIndicatorTimer() override;
     void SwitchIndicatorOff() override;
 
@@ -37,7 +38,6 @@ private:
     void BuildControls();
     void FormCreate();
     void FillChoiceTables();
-    void KeepOnScreen();
     void ShowField(Field field);
     void ShowDerivedStates();
     void ShowCpuLabel();

@@ -50,6 +50,12 @@ void Win32Dialogs::Error(const std::string& text)
     MessageBoxA(GetActiveWindow(), text.c_str(), BoxTitle, MB_OK | MB_ICONERROR);
 }
 
+bool Win32Dialogs::Ask(const std::string& question)
+{
+    return MessageBoxA(GetActiveWindow(), question.c_str(), BoxTitle, MB_YESNO | MB_DEFBUTTON2 | MB_ICONQUESTION) ==
+           IDYES;
+}
+
 std::string Win32Dialogs::OpenFile(const std::string& filter) { return RunFileDialog(filter, false); }
 
 std::string Win32Dialogs::SaveFile(const std::string& filter) { return RunFileDialog(filter, true); }

@@ -31,11 +31,20 @@ BOOL CALLBACK MatchWindow(HWND window, LPARAM data)
     return TRUE;
 }
 
+// A program that stopped answering fails the test instead of holding it.
+LRESULT Send(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    DWORD_PTR result = 0;
+    if (!SendMessageTimeoutA(window, message, wParam, lParam, SMTO_ABORTIFHUNG, 30000, &result))
+        ADD_FAILURE() << "the window did not answer message " << message;
+    return static_cast<LRESULT>(result);
+}
+
 std::string WindowText(HWND window)
 {
     char text[4096] = {};
     // WM_GETTEXT reaches controls of another process, where GetWindowText would not ask them.
-    SendMessageA(window, WM_GETTEXT, sizeof text, reinterpret_cast<LPARAM>(text));
+    Send(window, WM_GETTEXT, sizeof text, reinterpret_cast<LPARAM>(text));
     return text;
 }
 
@@ -79,15 +88,15 @@ std::string WindowDriver::Title() const { return WindowText(main_); }
 
 std::string WindowDriver::TextOf(int id) const { return WindowText(Control(id)); }
 
-bool WindowDriver::IsTicked(int id) const { return SendMessageA(Control(id), BM_GETCHECK, 0, 0) == BST_CHECKED; }
+bool WindowDriver::IsTicked(int id) const { return Send(Control(id), BM_GETCHECK, 0, 0) == BST_CHECKED; }
 
 void WindowDriver::Click(int id) { PostMessageA(Control(id), BM_CLICK, 0, 0); }
 
 void WindowDriver::PickFromList(int id, int index)
 {
     HWND list = Control(id);
-    SendMessageA(list, CB_SETCURSEL, static_cast<WPARAM>(index), 0);
-    SendMessageA(main_, WM_COMMAND, MAKEWPARAM(id, CBN_SELCHANGE), reinterpret_cast<LPARAM>(list));
+    Send(list, CB_SETCURSEL, static_cast<WPARAM>(index), 0);
+    Send(main_, WM_COMMAND, MAKEWPARAM(id, CBN_SELCHANGE), reinterpret_cast<LPARAM>(list));
 }
 
 void WindowDriver::PressKey(WORD key)
@@ -106,12 +115,6 @@ std::string WindowDriver::AnswerMessageBox()
     PostMessageA(box, WM_COMMAND, IDOK, 0);
     testing::WaitUntil([&] { return !IsWindowVisible(box); }, std::chrono::seconds(30));
     return text;
-}
-
-void WindowDriver::Settle() const
-{
-    // A message sent is handled after everything posted before it.
-    SendMessageA(main_, WM_NULL, 0, 0);
 }
 
 DWORD WindowDriver::WaitForEnd()

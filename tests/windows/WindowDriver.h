@@ -32,8 +32,6 @@ public:
     // The text of the next message box the program shows, answered with OK; empty when none
     // came in time.
     std::string AnswerMessageBox();
-    // Waits until the program has handled everything sent so far.
-    void Settle() const;
 
     // Waits for the program to end; its exit code, or STILL_ACTIVE when it did not end.
     DWORD WaitForEnd();
