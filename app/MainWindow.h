@@ -39,6 +39,7 @@ public:
     int Left() const override;
     void SetTop(int top) override;
     void SetLeft(int left) override;
+    bool TitleBarInReachAt(int top, int left) const override;
     void StopIndicatorTimer() override;
     void SwitchIndicatorOff() override;
 
@@ -65,7 +66,8 @@ private:
     void ShowField(Field field);
     void ShowDerivedStates();
     QComboBox& ListOf(Field listField) const;
-    void StartEmulator(const std::string& commandLine, bool echo);
+    void StartEmulator(const std::string& commandLine, bool echo, const std::string& controlSocket);
+    void CheckAcceleration(bool echo);
 
     MachineSettings settings_;
     SettingsFiles files_;
@@ -75,6 +77,7 @@ private:
     QDialog* about_ = nullptr;
     MainWindowControls c_;
     ChangeIndicator indicator_;
+    bool accelerationReasonShown_ = false; // once per run
 };
 
 } // namespace fendrel

@@ -39,7 +39,10 @@ std::string ReadLog(const std::string& path)
 
 } // namespace
 
-ProgramRunner ProgramRunner::Native() { return {platform::ProgramExists, platform::StartWatchedProcess}; }
+ProgramRunner ProgramRunner::Native()
+{
+    return {platform::ProgramExists, platform::StartWatchedProcess, platform::StartWatchedInTerminal, "/dev/kvm"};
+}
 
 ProgramJob& ProgramJob::Start(const ProgramRunner& runner, const std::string& folder, const std::string& commandLine,
                               QObject& owner)
@@ -67,6 +70,8 @@ void ProgramJob::WatchFor(std::chrono::milliseconds limit) { limit_ = limit; }
 
 void ProgramJob::EchoOutcomeTo(DebugLog& log) { echo_ = &log; }
 
+void ProgramJob::NoteWhenLeftRunning(std::function<std::string()> note) { runningNote_ = std::move(note); }
+
 void ProgramJob::Poll()
 {
     // Asked before the log is read: an ended program has written all it will.
@@ -74,11 +79,13 @@ void ProgramJob::Poll()
         const std::string log = ReadLog(logPath_);
         ReportProgress(log);
         const JobOutcome outcome{program_, *end, OutputText(log)};
-        Finish(outcome.Summary());
+        Finish(outcome.Summary(), !outcome.Succeeded());
         emit Ended(outcome);
     } else if (limit_ && std::chrono::steady_clock::now() - started_ >= *limit_) {
         const auto seconds = std::chrono::duration_cast<std::chrono::seconds>(*limit_).count();
-        Finish(program_ + " still running after " + std::to_string(seconds) + " seconds");
+        Finish(program_ + " started (still running after " + std::to_string(seconds) + " s)" +
+                   (runningNote_ ? runningNote_() : std::string()),
+               false);
         emit LeftRunning();
     } else if (isSignalConnected(QMetaMethod::fromSignal(&ProgramJob::Progressed))) {
         ReportProgress(ReadLog(logPath_));
@@ -95,12 +102,17 @@ void ProgramJob::ReportProgress(const std::string& log)
 }
 
 // Stops the watch before anyone hears of the end: a message box shown then runs the event loop.
-void ProgramJob::Finish(const std::string& echo)
+// Only a failure brings the log into view.
+void ProgramJob::Finish(const std::string& echo, bool failed)
 {
     timer_->stop();
     deleteLater();
-    if (echo_)
+    if (!echo_)
+        return;
+    if (failed)
         echo_->print(echo);
+    else
+        echo_->Note(echo);
 }
 
 } // namespace fendrel

@@ -23,6 +23,11 @@ struct ProgramRunner {
     std::function<std::unique_ptr<platform::WatchedProcess>(const std::string& commandLine,
                                                             const std::string& logPath)>
         Start;
+    // As Start, for a program that talks to its terminal.
+    std::function<std::unique_ptr<platform::WatchedProcess>(const std::string& commandLine,
+                                                            const std::string& logPath)>
+        StartInTerminal;
+    std::string KvmDevice; // checked before a launch asks for KVM
 
     static ProgramRunner Native();
 };
@@ -51,6 +56,8 @@ public:
     void WatchFor(std::chrono::milliseconds limit);
     // The outcome goes to the log as one more line when it is known.
     void EchoOutcomeTo(DebugLog& log);
+    // Asked when the program is left running, while it still runs; its answer ends the outcome.
+    void NoteWhenLeftRunning(std::function<std::string()> note);
 
     const std::string& LogPath() const { return logPath_; }
 
@@ -64,7 +71,7 @@ private:
                QObject& owner);
     void Poll();
     void ReportProgress(const std::string& log);
-    void Finish(const std::string& echo);
+    void Finish(const std::string& echo, bool failed);
 
     std::string program_;
     std::string logPath_;
@@ -72,6 +79,7 @@ private:
     std::chrono::steady_clock::time_point started_;
     std::optional<std::chrono::milliseconds> limit_;
     DebugLog* echo_ = nullptr;
+    std::function<std::string()> runningNote_;
     std::optional<int> progress_;
     QTimer* timer_;
 };

@@ -1,5 +1,6 @@
 #include "Launch.h"
 
+#include "Acceleration.h"
 #include "ChoiceTables.h"
 
 #include <algorithm>
@@ -30,6 +31,16 @@ constexpr std::array<DisplayOption, 8> FixedDisplayOptions{{
 
 std::string Quoted(const std::string& text) { return '"' + text + '"'; }
 
+// A list text of blanks and line breaks alone would leave its option without a value, and the
+// option would take the next option as one.
+bool HasWord(const std::string& text) { return text.find_first_not_of(" \t\r\n") != std::string::npos; }
+
+// An option with a list's text, or nothing when the list is empty.
+std::string Piece(const std::string& option, const std::string& listText)
+{
+    return HasWord(listText) ? option + listText : std::string();
+}
+
 // The drive check counts bytes, a restored path's line break included.
 bool PassesDriveCheck(const std::string& path) { return path.size() >= 3; }
 
@@ -41,7 +52,7 @@ std::string VideoOption(const MachineSettings& settings)
 {
     const std::string& card = settings.VideoCard().Text;
     if (card == "VGA")
-        return "-device VGA,vgamem_mb=" + settings.VideoMemory().Text;
+        return "-device VGA" + Piece(",vgamem_mb=", settings.VideoMemory().Text);
     const auto fixed = std::find_if(FixedDisplayOptions.begin(), FixedDisplayOptions.end(),
                                     [&](const DisplayOption& entry) { return entry.card == card; });
     return fixed == FixedDisplayOptions.end() ? std::string() : std::string(fixed->option);
@@ -70,44 +81,60 @@ std::string SoundDevices(const std::string& soundCard)
 
 std::string SoundAndNetworkOptions(const std::string& soundCard)
 {
-    if (soundCard == "none")
+    if (soundCard == "none" || !HasWord(soundCard))
         return " " + NetworkOption;
     return SoundDevices(soundCard) + "  " + NetworkOption;
 }
 
+// QEMU reads a comma in an option's value as the start of the next parameter unless doubled.
+std::string ControlSocketOption(const std::string& socketPath)
+{
+    std::string path;
+    for (const char c : socketPath)
+        path += c == ',' ? std::string(",,") : std::string(1, c);
+    return " -qmp " + Quoted("unix:" + path + ",server=on,wait=off");
+}
+
 } // namespace
 
-std::string BuildLaunchOptions(const MachineSettings& settings)
+std::string BuildLaunchOptions(const MachineSettings& settings, const HostConventions& host,
+                               const std::string& controlSocket)
 {
-    std::string options = " -cpu " + settings.CpuModel().Text + " -m " + settings.SystemMemory().Text + " -smp 2 " +
-                          VideoOption(settings) + SoundAndNetworkOptions(settings.SoundCard().Text);
+    std::string options = Piece(" -cpu ", settings.CpuModel().Text) + Piece(" -m ", settings.SystemMemory().Text) +
+                          " -smp 2 " + VideoOption(settings) + SoundAndNetworkOptions(settings.SoundCard().Text);
     if (settings.UsbMouse())
         options += "-usbdevice mouse ";
     if (settings.FullScreen())
         options += " -full-screen ";
     options += DriveOptions(settings);
+    if (!controlSocket.empty())
+        options += ControlSocketOption(controlSocket);
+    // Before the extra options, so that the user's own come last and win.
+    if (settings.Accelerate())
+        options += AcceleratorOptions(host);
     if (!settings.ExtraOptions().empty())
         options += " " + settings.ExtraOptions();
     return options;
 }
 
-std::string BuildCommandLine(const MachineSettings& settings, const HostConventions& host)
+std::string BuildCommandLine(const MachineSettings& settings, const HostConventions& host,
+                             const std::string& controlSocket)
 {
     const std::string program = settings.Use64Bit() ? host.Emulator64() : host.Emulator32();
-    std::string line = Quoted(settings.EmulatorFolder() + program) + BuildLaunchOptions(settings);
+    std::string line = Quoted(settings.EmulatorFolder() + program) + BuildLaunchOptions(settings, host, controlSocket);
     std::erase_if(line, [](char byte) { return byte == '\r' || byte == '\n'; });
     return line;
 }
 
 void LaunchMachine(const MachineSettings& settings, const LaunchHooks& hooks, const ProcessStarter& start,
-                   const HostConventions& host)
+                   const HostConventions& host, const std::string& controlSocket)
 {
     if (!PassesDriveCheck(settings.HardDiskImage()) && !PassesDriveCheck(settings.CdImage())) {
         hooks.Refuse("Both drives are empty");
         return;
     }
     hooks.Accepted();
-    const std::string commandLine = BuildCommandLine(settings, host);
+    const std::string commandLine = BuildCommandLine(settings, host, controlSocket);
     if (hooks.Echo)
         hooks.Echo(commandLine);
     start(commandLine);

@@ -18,10 +18,12 @@ struct LaunchHooks {
 // Starts a program from one command-line string; throws on a failed start.
 using ProcessStarter = std::function<void(const std::string& commandLine)>;
 
-std::string BuildLaunchOptions(const MachineSettings& settings);
-std::string BuildCommandLine(const MachineSettings& settings,
-                             const HostConventions& host = HostConventions::Native());
+// A control socket, when given, lets us ask the running emulator what it really got.
+std::string BuildLaunchOptions(const MachineSettings& settings, const HostConventions& host = HostConventions::Native(),
+                               const std::string& controlSocket = {});
+std::string BuildCommandLine(const MachineSettings& settings, const HostConventions& host = HostConventions::Native(),
+                             const std::string& controlSocket = {});
 void LaunchMachine(const MachineSettings& settings, const LaunchHooks& hooks, const ProcessStarter& start,
-                   const HostConventions& host = HostConventions::Native());
+                   const HostConventions& host = HostConventions::Native(), const std::string& controlSocket = {});
 
 } // namespace fendrel

@@ -1,4 +1,6 @@
 #include "Process.h"
+#include "RunnerStatus.h"
+#include "SpawnWatched.h"
 
 #include <atomic>
 #include <cerrno>
@@ -56,11 +58,10 @@ private:
     posix_spawnattr_t attributes_;
 };
 
-pid_t Spawn(const std::string& commandLine, const SpawnSettings& settings)
+pid_t Spawn(std::vector<std::string> arguments, const SpawnSettings& settings, const std::string& shownLine)
 {
-    std::vector<std::string> arguments = SplitCommandLine(commandLine);
     if (arguments.empty())
-        FailToStart(commandLine, ENOENT);
+        FailToStart(shownLine, ENOENT);
     std::vector<char*> argv;
     for (std::string& argument : arguments)
         argv.push_back(argument.data());
@@ -71,7 +72,7 @@ pid_t Spawn(const std::string& commandLine, const SpawnSettings& settings)
     pid_t child = 0;
     const int error = posix_spawn(&child, argv[0], settings.Actions(), settings.Attributes(), argv.data(), environ);
     if (error != 0)
-        FailToStart(commandLine, error);
+        FailToStart(shownLine, error);
     return child;
 }
 
@@ -87,13 +88,6 @@ struct PublishedEnd {
     }
 };
 
-ProcessEnd EndOf(int waitStatus)
-{
-    if (WIFSIGNALED(waitStatus))
-        return {true, WTERMSIG(waitStatus)};
-    return {false, WEXITSTATUS(waitStatus)};
-}
-
 // Nobody else waits for the child, so it would stay a zombie until we exit; a detached thread
 // waits for it instead, and the GUI thread never blocks. The thread shares the published end
 // with the handle, so either may go first.
@@ -104,8 +98,8 @@ void ReapWhenDone(pid_t child, std::shared_ptr<PublishedEnd> published = nullptr
         pid_t reaped = -1;
         while ((reaped = waitpid(child, &status, 0)) == -1 && errno == EINTR) {
         }
-        if (published)
-            published->Publish(reaped == child ? EndOf(status) : ProcessEnd{false, -1}); // a lost status fails
+        if (published) // a lost status fails
+            published->Publish(reaped == child ? EndOfWaitStatus(status) : ProcessEnd{false, -1});
     }).detach();
 }
 
@@ -141,9 +135,11 @@ private:
     int number_;
 };
 
+// Appended to: where a terminal runs the program, the terminal and our runner inside it both
+// write to the log, and neither may write over the other.
 int OpenLog(const std::string& logPath)
 {
-    const int log = open(logPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    const int log = open(logPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_APPEND | O_CLOEXEC, 0644);
     return log >= 0 ? log : open("/dev/null", O_WRONLY | O_CLOEXEC);
 }
 
@@ -152,17 +148,23 @@ int OpenLog(const std::string& logPath)
 void StartProcess(const std::string& commandLine)
 {
     static const SpawnSettings settings;
-    ReapWhenDone(Spawn(commandLine, settings));
+    ReapWhenDone(Spawn(SplitCommandLine(commandLine), settings, commandLine));
+}
+
+std::unique_ptr<WatchedProcess> SpawnWatched(const std::vector<std::string>& arguments, const std::string& logPath,
+                                             const std::string& shownLine)
+{
+    const Descriptor log(OpenLog(logPath));
+    const SpawnSettings settings(log.Number());
+    const pid_t child = Spawn(arguments, settings, shownLine);
+    auto published = std::make_shared<PublishedEnd>();
+    ReapWhenDone(child, published);
+    return std::make_unique<PosixWatchedProcess>(std::move(published));
 }
 
 std::unique_ptr<WatchedProcess> StartWatchedProcess(const std::string& commandLine, const std::string& logPath)
 {
-    const Descriptor log(OpenLog(logPath));
-    const SpawnSettings settings(log.Number());
-    const pid_t child = Spawn(commandLine, settings);
-    auto published = std::make_shared<PublishedEnd>();
-    ReapWhenDone(child, published);
-    return std::make_unique<PosixWatchedProcess>(std::move(published));
+    return SpawnWatched(SplitCommandLine(commandLine), logPath, commandLine);
 }
 
 } // namespace fendrel::platform

@@ -2,24 +2,20 @@
 #include "GuiTest.h"
 
 #include <QCheckBox>
-#include <QGuiApplication>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QScreen>
 #include <QScrollBar>
 
 namespace fendrel::test {
 namespace {
 
+const bool screens = UseScreens({{0, 0, 1920, 1080}});
+
 class DebugWindowTest : public GuiTest {
 protected:
-    // Where a hidden window goes when printed to: the lower part of the primary screen, left of
-    // its centre line.
-    static QPoint PrintPlace()
-    {
-        const QSize screen = QGuiApplication::primaryScreen()->size();
-        return {screen.width() / 2 - 702, screen.height() - 233 - 80};
-    }
+    // Where a hidden window goes when printed to: the lower part of the 1920 × 1080 screen, left of
+    // its centre line, at left 960 − 702 and top 1080 − 233 − 80.
+    static QPoint PrintPlace() { return {258, 767}; }
 
     void Click(const char* name) { Dbg.findChild<QPushButton*>(name)->click(); }
 

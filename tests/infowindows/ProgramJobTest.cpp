@@ -1,3 +1,4 @@
+#include "DebugWindow.h"
 #include "GuiTest.h"
 #include "ProgramJob.h"
 #include "ProgramLogs.h"
@@ -17,6 +18,7 @@ namespace fs = std::filesystem;
 class RecordingLog : public DebugLog {
 public:
     void print(const std::string& text) override { lines.push_back(text); }
+    void Note(const std::string& text) override { lines.push_back("(quiet) " + text); }
     std::vector<std::string> lines;
 };
 
@@ -120,7 +122,7 @@ TEST_F(ProgramJobTest, AWatchForAWhileLetsAProgramStillRunningThenGoUntouched)
     running.EchoOutcomeTo(log);
     ASSERT_TRUE(AwaitGone(running));
     EXPECT_EQ(heard, std::vector<std::string>{"left running"});
-    EXPECT_EQ(log.lines, std::vector<std::string>{"qemu-system-x86_64 still running after 0 seconds"});
+    EXPECT_EQ(log.lines, std::vector<std::string>{"(quiet) qemu-system-x86_64 started (still running after 0 s)"});
 
     // One that has ended by the time the watch looks is reported as ended.
     heard.clear();
@@ -129,6 +131,58 @@ TEST_F(ProgramJobTest, AWatchForAWhileLetsAProgramStillRunningThenGoUntouched)
     ended.WatchFor(std::chrono::milliseconds(0));
     ASSERT_TRUE(AwaitGone(ended));
     EXPECT_EQ(heard, std::vector<std::string>{"ended: qemu-system-x86_64 ended with signal 6"});
+}
+
+// The note is asked only of a program that still runs, and ends its outcome line.
+TEST_F(ProgramJobTest, ANoteForAProgramLeftRunningEndsItsOutcome)
+{
+    int asked = 0;
+    const auto note = [&] {
+        ++asked;
+        return std::string("; asked while running");
+    };
+    programs.Next({"", std::nullopt});
+    ProgramJob& running = Start(R"("/usr/bin/qemu-system-x86_64" -m 16)");
+    running.WatchFor(std::chrono::milliseconds(0));
+    running.EchoOutcomeTo(log);
+    running.NoteWhenLeftRunning(note);
+    ASSERT_TRUE(AwaitGone(running));
+    EXPECT_EQ(log.lines, std::vector<std::string>{"(quiet) qemu-system-x86_64 started (still running after 0 s); asked while running"});
+
+    programs.Next({"", ProcessEnd{false, 1}});
+    ProgramJob& ended = Start(R"("/usr/bin/qemu-system-x86_64" -m 16)");
+    ended.NoteWhenLeftRunning(note);
+    ASSERT_TRUE(AwaitGone(ended));
+    EXPECT_EQ(asked, 1);
+}
+
+// The user closed the debug window after the launch: news that all went well is logged without
+// bringing it back; a failure shows it.
+TEST_F(ProgramJobTest, OnlyAFailureBringsAClosedDebugWindowBack)
+{
+    const struct {
+        ScriptedPrograms::Script script;
+        std::string line;
+        bool shown;
+    } cases[] = {
+        {{"", std::nullopt}, "qemu-system-x86_64 started (still running after 0 s)", false},
+        {{"", ProcessEnd{}}, "qemu-system-x86_64 ended with exit status 0", false},
+        {{"no drive\n", ProcessEnd{false, 1}}, "qemu-system-x86_64 ended with exit status 1: no drive", true},
+        {{"", ProcessEnd{true, 9}}, "qemu-system-x86_64 ended with signal 9", true},
+    };
+    TDbg Dbg;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.line);
+        Dbg.print("the line");
+        Dbg.close();
+        programs.Next(c.script);
+        ProgramJob& job = Start(R"("/usr/bin/qemu-system-x86_64" -m 16)");
+        job.WatchFor(std::chrono::milliseconds(0));
+        job.EchoOutcomeTo(Dbg);
+        ASSERT_TRUE(AwaitGone(job));
+        EXPECT_EQ(Dbg.isVisible(), c.shown);
+        EXPECT_TRUE(Dbg.Log().ends_with("the line\r\n" + c.line + "\r\n")) << Dbg.Log();
+    }
 }
 
 } // namespace

@@ -26,8 +26,9 @@ public:
     // One job that was started.
     class Job {
     public:
-        Job(std::string commandLine, std::string logPath, std::optional<platform::ProcessEnd> end);
+        Job(std::string commandLine, std::string logPath, std::optional<platform::ProcessEnd> end, bool inTerminal);
         const std::string& CommandLine() const { return commandLine_; }
+        bool InTerminal() const { return inTerminal_; } // started as a program that talks to its terminal
         const std::string& LogPath() const { return logPath_; }
         void Write(const std::string& text) const; // adds to the job's log
         void End(platform::ProcessEnd end) const;
@@ -37,6 +38,7 @@ public:
         std::string commandLine_;
         std::string logPath_;
         std::shared_ptr<std::optional<platform::ProcessEnd>> end_;
+        bool inTerminal_;
     };
 
     ProgramRunner Runner();
@@ -51,9 +53,11 @@ public:
     std::string failStartWith;     // when set, every start fails with this text
     std::vector<Job> jobs;
     CacheFolder cache;
+    std::string kvmDevice = cache.Path() + "/kvm"; // not there until a test makes it
 
 private:
-    std::unique_ptr<platform::WatchedProcess> Start(const std::string& commandLine, const std::string& logPath);
+    std::unique_ptr<platform::WatchedProcess> Start(const std::string& commandLine, const std::string& logPath,
+                                                    bool inTerminal);
 
     std::deque<Script> scripts_;
 };
