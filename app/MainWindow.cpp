@@ -62,11 +62,11 @@ void Show(QAbstractButton& box, bool on)
 
 } // namespace
 
-TForm1::TForm1(UserDialogs& dialogs, ProgramRunner programs, QWidget* parent)
+TForm1::TForm1(UserDialogs& dialogs, JobWatch& jobs, QWidget* parent)
     : QWidget(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
       files_(settings_, *this),
       dialogs_(dialogs),
-      programs_(std::move(programs)),
+      jobs_(jobs),
       c_(BuildMainWindowControls(*this)),
       indicator_(*c_.Timer1, *c_.imgPointer)
 {
@@ -216,22 +216,22 @@ void TForm1::SpeedButton2Click()
     if (echo)
         hooks.Echo = [this](const std::string& commandLine) { debugLog_->print(commandLine); };
     ReportErrors(dialogs_, [&] {
-        LaunchMachine(settings_, hooks, [&](const std::string& commandLine) { StartEmulator(commandLine, echo); });
+        LaunchMachine(settings_, hooks, [&](const CommandLine& commandLine) { StartEmulator(commandLine, echo); });
     });
 }
 
 // A start that fails at once is the commonest trouble with an emulator, and it would go unseen:
 // its own words and the line it was given are shown then.
-void TForm1::StartEmulator(const std::string& commandLine, bool echo)
+void TForm1::StartEmulator(const CommandLine& commandLine, bool echo)
 {
-    ProgramJob& job = ProgramJob::Start(programs_, settings_.EmulatorFolder(), commandLine, *this);
+    ProgramJob& job = jobs_.Start(settings_.EmulatorFolder(), commandLine);
     job.WatchFor(EmulatorStartWatch);
     if (echo)
         job.EchoOutcomeTo(*debugLog_);
-    connect(&job, &ProgramJob::Ended, this, [this, commandLine](const JobOutcome& outcome) {
+    job.Ended = [this, line = commandLine.Render()](const JobOutcome& outcome) {
         if (!outcome.Succeeded())
-            dialogs_.Error(outcome.FailureText() + "\n\nCommand line: " + commandLine);
-    });
+            dialogs_.Error(outcome.FailureText() + "\n\nCommand line: " + line);
+    };
 }
 
 void TForm1::SpeedButton3Click()

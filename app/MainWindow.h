@@ -5,7 +5,7 @@
 #include "Launch.h"
 #include "MachineSettings.h"
 #include "MainWindowControls.h"
-#include "ProgramJob.h"
+#include "JobWatch.h"
 #include "SettingsFiles.h"
 #include "UserDialogs.h"
 
@@ -26,7 +26,7 @@ public:
     // longer is left alone.
     static constexpr std::chrono::seconds EmulatorStartWatch{10};
 
-    TForm1(UserDialogs& dialogs, ProgramRunner programs, QWidget* parent = nullptr);
+    TForm1(UserDialogs& dialogs, JobWatch& jobs, QWidget* parent = nullptr);
 
     // The information windows are made after the main window; they are handed over before it is
     // shown.
@@ -65,12 +65,12 @@ private:
     void ShowField(Field field);
     void ShowDerivedStates();
     QComboBox& ListOf(Field listField) const;
-    void StartEmulator(const std::string& commandLine, bool echo);
+    void StartEmulator(const CommandLine& commandLine, bool echo);
 
     MachineSettings settings_;
     SettingsFiles files_;
     UserDialogs& dialogs_;
-    ProgramRunner programs_;
+    JobWatch& jobs_;
     DebugLog* debugLog_ = nullptr;
     QDialog* about_ = nullptr;
     MainWindowControls c_;

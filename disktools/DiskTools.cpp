@@ -32,15 +32,24 @@ void SetText(QLineEdit* field, const std::string& text) { field->setText(QString
 } // namespace
 
 DiskTools::DiskTools(QWidget& mainWindow, MachineSettings& settings, UserDialogs& dialogs, DebugLog& debugLog,
-                     TFrmCreateDSK& createDisk, ProgramRunner programs, HostConventions host)
+                     TFrmCreateDSK& createDisk, JobWatch& jobs, HostConventions host)
     : settings_(settings), dialogs_(dialogs), debugLog_(debugLog),
-      createDisk_(createDisk), programs_(std::move(programs)), host_(std::move(host)),
+      createDisk_(createDisk), jobs_(jobs), host_(std::move(host)),
       EdtImgInput(Find<QLineEdit>(mainWindow, "EdtImgInput")),
       EdtImgOutput(Find<QLineEdit>(mainWindow, "EdtImgOutput")),
       EdtImageToResize(Find<QLineEdit>(mainWindow, "EdtImageToResize")),
       SpinSize(Find<QSpinBox>(mainWindow, "SpinSize")), BtnSize(Find<QAbstractButton>(mainWindow, "BtnSize")),
       ChkDebug(Find<QAbstractButton>(mainWindow, "ChkDebug")),
-      convertProgress_(*Find<QProgressBar>(mainWindow, "PrgConvert"))
+      convertProgress_([bar = Find<QProgressBar>(mainWindow, "PrgConvert")](int running, int percent) {
+          if (running == 0) {
+              bar->hide();
+              bar->reset();
+              return;
+          }
+          bar->setFormat(running == 1 ? QStringLiteral("%p%") : QStringLiteral("%1 conversions %p%").arg(running));
+          bar->setValue(percent);
+          bar->show();
+      })
 {
     Connect(mainWindow, "BtnConvert1", &DiskTools::BtnConvert1Click);
     Connect(mainWindow, "BtnBrowseBase1", &DiskTools::BtnBrowseBase1Click);
@@ -62,25 +71,23 @@ void DiskTools::Connect(QWidget& mainWindow, const char* buttonName, void (DiskT
     connect(Find<QAbstractButton>(mainWindow, buttonName), &QAbstractButton::clicked, this, handler);
 }
 
-ProgramJob& DiskTools::StartJob(const std::string& command)
+ProgramJob& DiskTools::StartJob(const CommandLine& command)
 {
-    ProgramJob& job = ProgramJob::Start(programs_, settings_.EmulatorFolder(), command, *this);
+    ProgramJob& job = jobs_.Start(settings_.EmulatorFolder(), command);
     if (ChkDebug->isChecked()) {
-        debugLog_.print(command);
+        debugLog_.print(command.Render());
         job.EchoOutcomeTo(debugLog_);
     }
     return job;
 }
 
 // qemu-img's own words when it failed; on success doneMessage, unless it is empty.
-void DiskTools::ReportOutcome(ProgramJob& job, const std::string& doneMessage)
+void DiskTools::ReportOutcome(const JobOutcome& outcome, const std::string& doneMessage)
 {
-    connect(&job, &ProgramJob::Ended, this, [this, doneMessage](const JobOutcome& outcome) {
-        if (!outcome.Succeeded())
-            dialogs_.Error(outcome.FailureText());
-        else if (!doneMessage.empty())
-            dialogs_.Message(doneMessage);
-    });
+    if (!outcome.Succeeded())
+        dialogs_.Error(outcome.FailureText());
+    else if (!doneMessage.empty())
+        dialogs_.Message(doneMessage);
 }
 
 void DiskTools::BtnConvert1Click()
@@ -110,11 +117,15 @@ void DiskTools::SpeedButton8Click()
         dialogs_.Message("Output Filename is missing");
         return;
     }
-    const std::string command = ConvertImageCommand(settings_.EmulatorFolder(), input, output, host_);
+    const CommandLine command = ConvertImageCommand(settings_.EmulatorFolder(), input, output, host_);
     ReportErrors(dialogs_, [&] {
         ProgramJob& job = StartJob(command);
-        convertProgress_.Follow(job);
-        ReportOutcome(job, "");
+        const int conversion = convertProgress_.Started();
+        job.Progressed = [this, conversion](int percent) { convertProgress_.Counted(conversion, percent); };
+        job.Ended = [this, conversion](const JobOutcome& outcome) {
+            convertProgress_.Ended(conversion);
+            ReportOutcome(outcome, "");
+        };
     });
 }
 
@@ -131,9 +142,11 @@ void DiskTools::BtnResizeClick()
         dialogs_.Message("Nothing to Resize");
         return;
     }
-    const std::string command = ResizeImageCommand(settings_.EmulatorFolder(), image, SpinSize->text().toStdString(),
+    const CommandLine command = ResizeImageCommand(settings_.EmulatorFolder(), image, SpinSize->text().toStdString(),
                                                    BtnSize->text().toStdString(), host_);
-    ReportErrors(dialogs_, [&] { ReportOutcome(StartJob(command), "Done"); });
+    ReportErrors(dialogs_, [&] {
+        StartJob(command).Ended = [this](const JobOutcome& outcome) { ReportOutcome(outcome, "Done"); };
+    });
 }
 
 void DiskTools::SpeedButton9Click()

@@ -4,7 +4,7 @@
 #include "DebugLog.h"
 #include "HostConventions.h"
 #include "MachineSettings.h"
-#include "ProgramJob.h"
+#include "JobWatch.h"
 #include "UserDialogs.h"
 
 #include <QObject>
@@ -28,7 +28,7 @@ class DiskTools : public QObject {
 
 public:
     DiskTools(QWidget& mainWindow, MachineSettings& settings, UserDialogs& dialogs, DebugLog& debugLog,
-              TFrmCreateDSK& createDisk, ProgramRunner programs, HostConventions host = HostConventions::Native());
+              TFrmCreateDSK& createDisk, JobWatch& jobs, HostConventions host = HostConventions::Native());
 
 public slots:
     void BtnConvert1Click();
@@ -47,14 +47,14 @@ public slots:
 
 private:
     void Connect(QWidget& mainWindow, const char* buttonName, void (DiskTools::*handler)());
-    ProgramJob& StartJob(const std::string& command);
-    void ReportOutcome(ProgramJob& job, const std::string& doneMessage);
+    ProgramJob& StartJob(const CommandLine& command);
+    void ReportOutcome(const JobOutcome& outcome, const std::string& doneMessage);
 
     MachineSettings& settings_;
     UserDialogs& dialogs_;
     DebugLog& debugLog_;
     TFrmCreateDSK& createDisk_;
-    ProgramRunner programs_;
+    JobWatch& jobs_;
     HostConventions host_;
 
     QLineEdit* EdtImgInput;

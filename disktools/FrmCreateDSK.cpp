@@ -40,11 +40,11 @@ QLabel* PlaceLabel(QWidget* parent, const char* name, const char* text, int x, i
 
 } // namespace
 
-TFrmCreateDSK::TFrmCreateDSK(UserDialogs& dialogs, DebugLog& debugLog, ProgramRunner programs,
+TFrmCreateDSK::TFrmCreateDSK(UserDialogs& dialogs, DebugLog& debugLog, JobWatch& jobs,
                              HostConventions host, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                           Qt::WindowCloseButtonHint),
-      dialogs_(dialogs), debugLog_(debugLog), programs_(std::move(programs)), host_(std::move(host)),
+      dialogs_(dialogs), debugLog_(debugLog), jobs_(jobs), host_(std::move(host)),
       emulatorFolder_(host_.DefaultEmulatorFolder)
 {
     setObjectName("FrmCreateDSK");
@@ -162,12 +162,12 @@ void TFrmCreateDSK::CmdCreateClick()
         dialogs_.Message("Please select Name/Location");
         return;
     }
-    const std::string command = CreateImageCommand(emulatorFolder_, imagePath, lblSize->text().toStdString(),
+    const CommandLine command = CreateImageCommand(emulatorFolder_, imagePath, lblSize->text().toStdString(),
                                                    CboType->currentText().toStdString(), host_);
     // A failed start or a failed creation ends here with the error shown; the dialog stays open.
     ReportErrors(dialogs_, [&] {
-        ProgramJob& job = ProgramJob::Start(programs_, emulatorFolder_, command, *this);
-        debugLog_.print(command);
+        ProgramJob& job = jobs_.Start(emulatorFolder_, command);
+        debugLog_.print(command.Render());
         job.EchoOutcomeTo(debugLog_);
         const JobOutcome outcome = AwaitEnd(job);
         if (!outcome.Succeeded()) {
@@ -186,10 +186,10 @@ JobOutcome TFrmCreateDSK::AwaitEnd(ProgramJob& job)
 {
     JobOutcome outcome;
     QEventLoop waiting;
-    connect(&job, &ProgramJob::Ended, &waiting, [&](const JobOutcome& ended) {
+    job.Ended = [&](const JobOutcome& ended) {
         outcome = ended;
         waiting.quit();
-    });
+    };
     QApplication::setOverrideCursor(Qt::WaitCursor);
     setEnabled(false);
     waiting_ = true;

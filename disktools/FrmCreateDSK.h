@@ -2,7 +2,7 @@
 
 #include "DebugLog.h"
 #include "HostConventions.h"
-#include "ProgramJob.h"
+#include "JobWatch.h"
 #include "UserDialogs.h"
 
 #include <QDialog>
@@ -24,7 +24,7 @@ class TFrmCreateDSK : public QDialog {
     Q_OBJECT
 
 public:
-    TFrmCreateDSK(UserDialogs& dialogs, DebugLog& debugLog, ProgramRunner programs,
+    TFrmCreateDSK(UserDialogs& dialogs, DebugLog& debugLog, JobWatch& jobs,
                   HostConventions host = HostConventions::Native(), QWidget* parent = nullptr);
 
     // The folder whose qemu-img the next opening uses; handed over before each opening.
@@ -53,7 +53,7 @@ private:
 
     UserDialogs& dialogs_;
     DebugLog& debugLog_;
-    ProgramRunner programs_;
+    JobWatch& jobs_;
     HostConventions host_;
     std::string emulatorFolder_;
     std::string chosenName_;  // the save dialog's file name after the last browse

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "CommandLine.h"
 #include "HostConventions.h"
 #include "MachineSettings.h"
 
@@ -15,12 +16,12 @@ struct LaunchHooks {
     std::function<void(const std::string& commandLine)> Echo; // optional
 };
 
-// Starts a program from one command-line string; throws on a failed start.
-using ProcessStarter = std::function<void(const std::string& commandLine)>;
+// Starts a program; throws on a failed start.
+using ProcessStarter = std::function<void(const CommandLine& commandLine)>;
 
+// The emulator's options as they follow its quoted path.
 std::string BuildLaunchOptions(const MachineSettings& settings);
-std::string BuildCommandLine(const MachineSettings& settings,
-                             const HostConventions& host = HostConventions::Native());
+CommandLine BuildCommandLine(const MachineSettings& settings, const HostConventions& host = HostConventions::Native());
 void LaunchMachine(const MachineSettings& settings, const LaunchHooks& hooks, const ProcessStarter& start,
                    const HostConventions& host = HostConventions::Native());
 

@@ -14,9 +14,9 @@ extern char** environ;
 namespace fendrel::platform {
 namespace {
 
-[[noreturn]] void FailToStart(const std::string& commandLine, int error)
+[[noreturn]] void FailToStart(const CommandLine& commandLine, int error)
 {
-    throw StartProcessError("Failed to execute " + commandLine + " : " + std::to_string(error));
+    throw StartProcessError("Failed to execute " + commandLine.Render() + " : " + std::to_string(error));
 }
 
 // Owns the spawn settings: the child keeps only stdin, stdout and stderr of our descriptors (its
@@ -56,12 +56,11 @@ private:
     posix_spawnattr_t attributes_;
 };
 
-pid_t Spawn(const std::string& commandLine, const SpawnSettings& settings)
+pid_t Spawn(const CommandLine& commandLine, const SpawnSettings& settings)
 {
-    std::vector<std::string> arguments = SplitCommandLine(commandLine);
-    if (arguments.empty())
-        FailToStart(commandLine, ENOENT);
-    std::vector<char*> argv;
+    std::string program = commandLine.Program();
+    std::vector<std::string> arguments = commandLine.Arguments();
+    std::vector<char*> argv{program.data()};
     for (std::string& argument : arguments)
         argv.push_back(argument.data());
     argv.push_back(nullptr);
@@ -149,13 +148,13 @@ int OpenLog(const std::string& logPath)
 
 } // namespace
 
-void StartProcess(const std::string& commandLine)
+void StartProcess(const CommandLine& commandLine)
 {
     static const SpawnSettings settings;
     ReapWhenDone(Spawn(commandLine, settings));
 }
 
-std::unique_ptr<WatchedProcess> StartWatchedProcess(const std::string& commandLine, const std::string& logPath)
+std::unique_ptr<WatchedProcess> StartWatchedProcess(const CommandLine& commandLine, const std::string& logPath)
 {
     const Descriptor log(OpenLog(logPath));
     const SpawnSettings settings(log.Number());
