@@ -1,5 +1,7 @@
 #include "MainWindow.h"
 
+#include "Acceleration.h"
+#include "EmulatorControl.h"
 #include "Pictures.h"
 #include "ProgramInfo.h"
 #include "ReportErrors.h"
@@ -22,6 +24,9 @@
 namespace fendrel {
 
 namespace {
+
+// The control socket answers in milliseconds; a stuck emulator holds the window no longer.
+constexpr std::chrono::milliseconds ControlSocketAnswerLimit{1500};
 
 constexpr std::array ListFields{Field::SoundCard, Field::VideoCard, Field::VideoMemory, Field::CpuModel,
                                 Field::SystemMemory};
@@ -76,8 +81,10 @@ TForm1::TForm1(UserDialogs& dialogs, JobWatch& jobs, QWidget* parent)
     move(547, 100);
 
     for (Field field : {Field::Use64Bit, Field::UsbMouse, Field::FullScreen, Field::HardDiskImage, Field::CdImage,
-                        Field::Boot, Field::ExtraOptions, Field::EmulatorFolder})
+                        Field::Boot, Field::ExtraOptions, Field::EmulatorFolder, Field::Accelerate})
         ShowField(field);
+    c_.ChkAccel->setToolTip(Text(AccelerateHint(HostConventions::Native(),
+                                                platform::DeviceAccessError(jobs_.Runner().KvmDevice))));
     settings_.SettingsChanged = [this] { indicator_.Start(); };
     settings_.FieldChanged = [this](Field field) { ShowField(field); };
     ConnectControls();
@@ -125,6 +132,7 @@ void TForm1::ConnectControls()
     connect(c_.Chk3264, &QCheckBox::toggled, this, [this](bool on) { settings_.SetUse64Bit(on); });
     connect(c_.chkUSB, &QCheckBox::toggled, this, [this](bool on) { settings_.SetUsbMouse(on); });
     connect(c_.ChkFullScreen, &QCheckBox::toggled, this, [this](bool on) { settings_.SetFullScreen(on); });
+    connect(c_.ChkAccel, &QCheckBox::toggled, this, [this](bool on) { settings_.SetAccelerate(on); });
     connect(c_.OptBoot0, &QRadioButton::toggled, this, [this](bool on) {
         settings_.SetBoot(on ? BootDevice::HardDisk : BootDevice::CdRom);
     });
@@ -172,6 +180,7 @@ void TForm1::ShowField(Field field)
         break;
     case Field::ExtraOptions: Show(*c_.TxtCustom, settings_.ExtraOptions()); break;
     case Field::EmulatorFolder: Show(*c_.EdtBase, settings_.EmulatorFolder()); break;
+    case Field::Accelerate: Show(*c_.ChkAccel, settings_.Accelerate()); break;
     }
 }
 
@@ -210,25 +219,58 @@ void TForm1::SpeedButton1Click() { about_->exec(); }
 void TForm1::SpeedButton2Click()
 {
     const bool echo = c_.ChkDebug->isChecked();
+    const HostConventions host = HostConventions::Native();
+    const bool askEmulator = settings_.Accelerate() && ChecksKvmDevice(host);
+    const std::string controlSocket = askEmulator ? platform::NewControlSocketPath().value_or("") : "";
     LaunchHooks hooks;
     hooks.Refuse = [this](const std::string& text) { dialogs_.Message(text); };
-    hooks.Accepted = [this] { indicator_.SwitchOff(); };
+    hooks.Accepted = [this, echo, askEmulator] {
+        indicator_.SwitchOff();
+        if (askEmulator)
+            CheckAcceleration(echo);
+    };
     if (echo)
         hooks.Echo = [this](const std::string& commandLine) { debugLog_->print(commandLine); };
     ReportErrors(dialogs_, [&] {
-        LaunchMachine(settings_, hooks, [&](const CommandLine& commandLine) { StartEmulator(commandLine, echo); });
+        LaunchMachine(
+            settings_, hooks,
+            [&](const CommandLine& commandLine) { StartEmulator(commandLine, echo, controlSocket); }, host,
+            controlSocket);
     });
+}
+
+// The launch goes on either way: the emulator falls back to its software emulator by itself.
+void TForm1::CheckAcceleration(bool echo)
+{
+    const int deviceError = platform::DeviceAccessError(jobs_.Runner().KvmDevice);
+    c_.ChkAccel->setToolTip(Text(AccelerateHint(HostConventions::Native(), deviceError)));
+    const std::string reason = KvmUnavailableReason(deviceError);
+    if (!reason.empty() && !accelerationReasonShown_) {
+        accelerationReasonShown_ = true;
+        dialogs_.Message(reason);
+    }
+    if (echo)
+        debugLog_->print(KvmCheckEcho(deviceError));
 }
 
 // A start that fails at once is the commonest trouble with an emulator, and it would go unseen:
 // its own words and the line it was given are shown then.
-void TForm1::StartEmulator(const CommandLine& commandLine, bool echo)
+void TForm1::StartEmulator(const CommandLine& commandLine, bool echo, const std::string& controlSocket)
 {
     ProgramJob& job = jobs_.Start(settings_.EmulatorFolder(), commandLine);
     job.WatchFor(EmulatorStartWatch);
     if (echo)
         job.EchoOutcomeTo(*debugLog_);
-    job.Ended = [this, line = commandLine.Render()](const JobOutcome& outcome) {
+    if (!controlSocket.empty()) {
+        job.NoteWhenLeftRunning([controlSocket] {
+            const std::optional<bool> kvmEnabled = platform::QueryKvmEnabled(controlSocket, ControlSocketAnswerLimit);
+            platform::RemoveSocketWhenEmulatorEnds(controlSocket);
+            return AccelerationOutcome(kvmEnabled);
+        });
+    }
+    job.Ended = [this, controlSocket, line = commandLine.Render()](const JobOutcome& outcome) {
+        if (!controlSocket.empty())
+            platform::RemoveSocketWhenEmulatorEnds(controlSocket);
         if (!outcome.Succeeded())
             dialogs_.Error(outcome.FailureText() + "\n\nCommand line: " + line);
     };

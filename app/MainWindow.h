@@ -65,7 +65,8 @@ private:
     void ShowField(Field field);
     void ShowDerivedStates();
     QComboBox& ListOf(Field listField) const;
-    void StartEmulator(const CommandLine& commandLine, bool echo);
+    void StartEmulator(const CommandLine& commandLine, bool echo, const std::string& controlSocket);
+    void CheckAcceleration(bool echo);
 
     MachineSettings settings_;
     SettingsFiles files_;
@@ -75,6 +76,7 @@ private:
     QDialog* about_ = nullptr;
     MainWindowControls c_;
     ChangeIndicator indicator_;
+    bool accelerationReasonShown_ = false; // once per run
 };
 
 } // namespace fendrel

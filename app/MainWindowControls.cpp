@@ -114,6 +114,7 @@ void BuildHardwareArea(QWidget& form, MainWindowControls& c)
     c.Chk3264 = Switch(form, "Chk3264", "system-x86_64", {384, 133, 103, 21});
     c.ChkFullScreen = Switch(form, "ChkFullScreen", "Full Screen", {496, 133, 81, 21});
     c.chkUSB = Switch(form, "chkUSB", "USB Mouse", {498, 152, 79, 21});
+    c.ChkAccel = Switch(form, "ChkAccel", "Accelerate", {384, 152, 103, 21});
 }
 
 void BuildDrivesAndCommands(QWidget& form, MainWindowControls& c)
@@ -199,9 +200,9 @@ void SetTabOrder(QWidget& form)
     QWidget* previous = nullptr;
     for (const char* name :
          {"CboVcard", "CboVmem", "CboSound", "CboSysmem", "CboCPU", "EdtImage", "BtnConvert1", "EdtCdrom", "OptBoot0",
-          "OptBoot1", "Chk3264", "ChkFullScreen", "TxtCustom", "EdtImgInput", "EdtImgOutput", "EdtImageToResize",
-          "SpinSize", "BtnSize", "BtnResize", "Defaults", "Button1", "EdtBase", "BtnBrowseBase", "BtnBrowseBase1",
-          "BtnBrowseBase2", "BtnBrowseResize", "Button5", "ChkDebug", "chkUSB"}) {
+          "OptBoot1", "Chk3264", "ChkFullScreen", "ChkAccel", "TxtCustom", "EdtImgInput", "EdtImgOutput",
+          "EdtImageToResize", "SpinSize", "BtnSize", "BtnResize", "Defaults", "Button1", "EdtBase", "BtnBrowseBase",
+          "BtnBrowseBase1", "BtnBrowseBase2", "BtnBrowseResize", "Button5", "ChkDebug", "chkUSB"}) {
         auto* next = form.findChild<QWidget*>(name);
         if (previous)
             QWidget::setTabOrder(previous, next);

@@ -29,6 +29,7 @@ struct MainWindowControls {
     QCheckBox* Chk3264;
     QCheckBox* ChkFullScreen;
     QCheckBox* chkUSB;
+    QCheckBox* ChkAccel;
     QLineEdit* EdtImage;
     QRadioButton* OptBoot0;
     QLineEdit* EdtCdrom;

@@ -28,6 +28,7 @@ public:
     // may wait in a message box, during which Poll may run again.
     void Poll();
     bool Busy() const { return !jobs_.empty(); }
+    const ProgramRunner& Runner() const { return runner_; }
 
     std::function<void()> Started; // a job started while the watch was idle
 

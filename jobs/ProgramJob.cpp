@@ -17,7 +17,7 @@ std::string ReadLog(const std::string& path)
 
 } // namespace
 
-ProgramRunner ProgramRunner::Native() { return {platform::ProgramExists, platform::StartWatchedProcess}; }
+ProgramRunner ProgramRunner::Native() { return {platform::ProgramExists, platform::StartWatchedProcess, "/dev/kvm"}; }
 
 ProgramJob::ProgramJob(std::string program, std::string logPath, std::unique_ptr<platform::WatchedProcess> process)
     : program_(std::move(program)), logPath_(std::move(logPath)), process_(std::move(process)),
@@ -60,9 +60,10 @@ void ProgramJob::Report()
             Ended(*outcome_);
         return;
     }
+    const std::string note = runningNote_ ? runningNote_() : std::string();
     if (echo_) {
         const auto seconds = std::chrono::duration_cast<std::chrono::seconds>(*limit_).count();
-        echo_->print(program_ + " still running after " + std::to_string(seconds) + " seconds");
+        echo_->print(program_ + " still running after " + std::to_string(seconds) + " seconds" + note);
     }
     if (LeftRunning)
         LeftRunning();

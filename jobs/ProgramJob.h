@@ -20,6 +20,7 @@ struct ProgramRunner {
     std::function<std::unique_ptr<platform::WatchedProcess>(const CommandLine& commandLine,
                                                             const std::string& logPath)>
         Start;
+    std::string KvmDevice; // checked before a launch asks for KVM
 
     static ProgramRunner Native();
 };
@@ -44,6 +45,8 @@ public:
     void WatchFor(std::chrono::milliseconds limit) { limit_ = limit; }
     // The outcome goes to the log as one more line when it is known.
     void EchoOutcomeTo(DebugLog& log) { echo_ = &log; }
+    // Asked when the program is left running, while it still runs; its answer ends the outcome.
+    void NoteWhenLeftRunning(std::function<std::string()> note) { runningNote_ = std::move(note); }
 
     const std::string& LogPath() const { return logPath_; }
 
@@ -63,6 +66,7 @@ private:
     std::chrono::steady_clock::time_point started_;
     std::optional<std::chrono::milliseconds> limit_;
     DebugLog* echo_ = nullptr;
+    std::function<std::string()> runningNote_;
     std::optional<int> progress_;
     std::optional<JobOutcome> outcome_; // once ended; a finished job without one was left running
 };

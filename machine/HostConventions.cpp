@@ -2,9 +2,9 @@
 
 namespace fendrel {
 
-HostConventions HostConventions::Windows() { return {"\\", ".exe", "C:\\Program Files\\QEMU"}; }
+HostConventions HostConventions::Windows() { return {"\\", ".exe", "C:\\Program Files\\QEMU", "whpx"}; }
 
-HostConventions HostConventions::Posix() { return {"/", "", "/usr/bin"}; }
+HostConventions HostConventions::Posix() { return {"/", "", "/usr/bin", "kvm"}; }
 
 HostConventions HostConventions::Native()
 {

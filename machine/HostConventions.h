@@ -9,6 +9,7 @@ struct HostConventions {
     std::string Separator;           // between the emulator folder and a program name
     std::string ExecutableSuffix;    // appended to the system emulators' names
     std::string DefaultEmulatorFolder;
+    std::string Accelerator;         // the host's hardware accelerator, as the emulator names it
 
     static HostConventions Windows();
     static HostConventions Posix();

@@ -1,5 +1,6 @@
 #include "Launch.h"
 
+#include "Acceleration.h"
 #include "ChoiceTables.h"
 
 #include <algorithm>
@@ -26,6 +27,17 @@ constexpr std::array<DisplayOption, 8> FixedDisplayOptions{{
     {"no display device", "-vga none -nographic"},
 }};
 
+// A list text of blanks and line breaks alone would leave its option without a value, and the
+// option would take the next option as one.
+bool HasWord(const std::string& text) { return text.find_first_not_of(" \t\r\n") != std::string::npos; }
+
+// An option with a list's text, or nothing when the list is empty.
+void AddListOption(CommandLine& line, const char* option, const std::string& listText)
+{
+    if (HasWord(listText))
+        line.Add(option).AddText(listText);
+}
+
 // The drive check counts bytes, a restored path's line break included.
 bool PassesDriveCheck(const std::string& path) { return path.size() >= 3; }
 
@@ -38,7 +50,8 @@ void AddVideo(CommandLine& line, const MachineSettings& settings)
 {
     const std::string& card = settings.VideoCard().Text;
     if (card == "VGA") {
-        line.Add("-device").AddText("VGA,vgamem_mb=" + settings.VideoMemory().Text);
+        const std::string& memory = settings.VideoMemory().Text;
+        line.Add("-device").AddText(HasWord(memory) ? "VGA,vgamem_mb=" + memory : "VGA");
         return;
     }
     const auto fixed = std::find_if(FixedDisplayOptions.begin(), FixedDisplayOptions.end(),
@@ -52,14 +65,15 @@ void AddVideo(CommandLine& line, const MachineSettings& settings)
 // The emulator knows no device "all": it stands for every card of the table.
 void AddSoundAndNetwork(CommandLine& line, const std::string& soundCard)
 {
+    const bool sound = soundCard != "none" && HasWord(soundCard);
     if (soundCard == "all") {
         for (const std::string_view card : ChoiceTables::SoundCards)
             if (card != "all" && card != "none")
                 line.Add("-device").Add(card);
-    } else if (soundCard != "none") {
+    } else if (sound) {
         line.Add("-device").AddText(soundCard);
     }
-    if (soundCard != "none")
+    if (sound)
         line.AddGap();
     line.Add("-net").Add("nic,model=pcnet").Add("-net").Add("user");
 }
@@ -79,9 +93,20 @@ void AddDrives(CommandLine& line, const MachineSettings& settings)
     }
 }
 
-void AddLaunchOptions(CommandLine& line, const MachineSettings& settings)
+// QEMU reads a comma in an option's value as the start of the next parameter unless doubled.
+void AddControlSocket(CommandLine& line, const std::string& socketPath)
 {
-    line.Add("-cpu").AddText(settings.CpuModel().Text).Add("-m").AddText(settings.SystemMemory().Text);
+    std::string path;
+    for (const char c : socketPath)
+        path += c == ',' ? std::string(",,") : std::string(1, c);
+    line.Add("-qmp").AddQuoted("unix:" + path + ",server=on,wait=off");
+}
+
+void AddLaunchOptions(CommandLine& line, const MachineSettings& settings, const HostConventions& host,
+                      const std::string& controlSocket)
+{
+    AddListOption(line, "-cpu", settings.CpuModel().Text);
+    AddListOption(line, "-m", settings.SystemMemory().Text);
     line.Add("-smp").Add("2");
     AddVideo(line, settings);
     AddSoundAndNetwork(line, settings.SoundCard().Text);
@@ -91,35 +116,42 @@ void AddLaunchOptions(CommandLine& line, const MachineSettings& settings)
         line.AddGap().Add("-full-screen");
     line.AddGap();
     AddDrives(line, settings);
+    if (!controlSocket.empty())
+        AddControlSocket(line, controlSocket);
+    // Before the extra options, so that the user's own come last and win.
+    if (settings.Accelerate())
+        line.AddText(AcceleratorOptions(host));
     if (!settings.ExtraOptions().empty())
         line.AddText(settings.ExtraOptions());
 }
 
 } // namespace
 
-std::string BuildLaunchOptions(const MachineSettings& settings)
+std::string BuildLaunchOptions(const MachineSettings& settings, const HostConventions& host,
+                               const std::string& controlSocket)
 {
     CommandLine line("");
-    AddLaunchOptions(line, settings);
+    AddLaunchOptions(line, settings, host, controlSocket);
     return line.RenderArguments();
 }
 
-CommandLine BuildCommandLine(const MachineSettings& settings, const HostConventions& host)
+CommandLine BuildCommandLine(const MachineSettings& settings, const HostConventions& host,
+                             const std::string& controlSocket)
 {
     CommandLine line(settings.EmulatorFolder() + (settings.Use64Bit() ? host.Emulator64() : host.Emulator32()));
-    AddLaunchOptions(line, settings);
+    AddLaunchOptions(line, settings, host, controlSocket);
     return line;
 }
 
 void LaunchMachine(const MachineSettings& settings, const LaunchHooks& hooks, const ProcessStarter& start,
-                   const HostConventions& host)
+                   const HostConventions& host, const std::string& controlSocket)
 {
     if (!PassesDriveCheck(settings.HardDiskImage()) && !PassesDriveCheck(settings.CdImage())) {
         hooks.Refuse("Both drives are empty");
         return;
     }
     hooks.Accepted();
-    const CommandLine commandLine = BuildCommandLine(settings, host);
+    const CommandLine commandLine = BuildCommandLine(settings, host, controlSocket);
     if (hooks.Echo)
         hooks.Echo(commandLine.Render());
     start(commandLine);

@@ -19,10 +19,12 @@ struct LaunchHooks {
 // Starts a program; throws on a failed start.
 using ProcessStarter = std::function<void(const CommandLine& commandLine)>;
 
-// The emulator's options as they follow its quoted path.
-std::string BuildLaunchOptions(const MachineSettings& settings);
-CommandLine BuildCommandLine(const MachineSettings& settings, const HostConventions& host = HostConventions::Native());
+// A control socket, when given, lets us ask the running emulator what it really got.
+std::string BuildLaunchOptions(const MachineSettings& settings, const HostConventions& host = HostConventions::Native(),
+                               const std::string& controlSocket = {});
+CommandLine BuildCommandLine(const MachineSettings& settings, const HostConventions& host = HostConventions::Native(),
+                             const std::string& controlSocket = {});
 void LaunchMachine(const MachineSettings& settings, const LaunchHooks& hooks, const ProcessStarter& start,
-                   const HostConventions& host = HostConventions::Native());
+                   const HostConventions& host = HostConventions::Native(), const std::string& controlSocket = {});
 
 } // namespace fendrel

@@ -67,6 +67,7 @@ void MachineSettings::SetCdImage(const std::string& path) { Update(Field::CdImag
 void MachineSettings::SetBoot(BootDevice device) { Update(Field::Boot, boot_, device); }
 void MachineSettings::SetExtraOptions(const std::string& text) { Update(Field::ExtraOptions, extraOptions_, text); }
 void MachineSettings::SetEmulatorFolder(const std::string& folder) { Update(Field::EmulatorFolder, emulatorFolder_, folder); }
+void MachineSettings::SetAccelerate(bool on) { Update(Field::Accelerate, accelerate_, on); }
 
 template <typename T> void MachineSettings::Update(Field field, T& member, const T& value)
 {

@@ -24,6 +24,7 @@ enum class Field {
     Boot,
     ExtraOptions,
     EmulatorFolder,
+    Accelerate,
 };
 
 // Fields whose change asks the user to save (the change indicator starts on them).
@@ -49,6 +50,7 @@ public:
     BootDevice Boot() const { return boot_; }
     const std::string& ExtraOptions() const { return extraOptions_; }
     const std::string& EmulatorFolder() const { return emulatorFolder_; }
+    bool Accelerate() const { return accelerate_; }
 
     // List fields: pick by index (-1 empties the text, out of range changes nothing),
     // or type a free text. A typed text equal to a table entry takes that entry's index.
@@ -63,6 +65,7 @@ public:
     void SetBoot(BootDevice device);
     void SetExtraOptions(const std::string& text);
     void SetEmulatorFolder(const std::string& folder);
+    void SetAccelerate(bool on);
 
     std::function<void()> SettingsChanged;
     std::function<void(Field)> FieldChanged;
@@ -88,6 +91,7 @@ private:
     BootDevice boot_ = BootDevice::HardDisk;
     std::string extraOptions_;
     std::string emulatorFolder_;
+    bool accelerate_ = false;
 };
 
 // The video memory choice only counts for the "VGA" card.

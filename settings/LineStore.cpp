@@ -50,7 +50,16 @@ void Check(const std::string& status, const std::string& path)
 
 std::string ReadLine(const std::string& path, int lineNumber)
 {
+    return ReadPresentLine(path, lineNumber).value_or(std::string());
+}
+
+// The store answers a line, even an empty one, with at least its CR LF; only a missing line
+// comes back empty.
+std::optional<std::string> ReadPresentLine(const std::string& path, int lineNumber)
+{
     std::string line = Take(OpenConfigGet(path.c_str(), lineNumber));
+    if (line.empty())
+        return std::nullopt;
     if (line.size() >= 2 && line.compare(line.size() - 2, 2, "\r\n") == 0)
         line.resize(line.size() - 2);
     return line;

@@ -1,20 +1,24 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <stdexcept>
 #include <string>
 
 // Fendrel's only way to its settings files: Dovrak's line-file store, bound at load time.
 namespace fendrel::LineStore {
 
-// Line n (from 1) without the CR LF the store appends; empty for a missing file or line.
 // A settings file that could not be written; the old file is still in place.
 class SaveError : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
 };
 
+// Line n (from 1) without the CR LF the store appends; empty for a missing file or line.
 std::string ReadLine(const std::string& path, int lineNumber);
+
+// The same, but nothing for a missing file or line, so that an empty line can be told from it.
+std::optional<std::string> ReadPresentLine(const std::string& path, int lineNumber);
 
 void WriteSixLines(const std::string& path, const std::array<std::string, 6>& values);
 

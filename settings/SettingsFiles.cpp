@@ -2,9 +2,12 @@
 
 #include "LineStore.h"
 #include "PositionNumber.h"
+#include "ProfileLines.h"
 #include "SelectionCode.h"
 
 #include <filesystem>
+#include <optional>
+#include <vector>
 
 namespace fendrel {
 
@@ -23,11 +26,33 @@ bool IsFile(const std::string& name)
     return std::filesystem::is_regular_file(name, error);
 }
 
-// Six-line files from older versions hold "EOF" where the seven-line form keeps the USB flag.
-std::string UsbFlagLine()
+// Without config.ini (a first start) every line reads as empty, so the switches come back off.
+// A line missing from an existing file reads as nothing: its field keeps the value it has.
+std::optional<std::string> ConfigLine(int lineNumber)
 {
-    const std::string line6 = LineStore::ReadLine(ConfigFile, 6);
-    return line6 == "EOF" ? LineStore::ReadLine(ConfigFile, 5) : line6;
+    if (!IsFile(ConfigFile))
+        return std::string();
+    return LineStore::ReadPresentLine(ConfigFile, lineNumber);
+}
+
+// Six-line files from older versions hold "EOF" where the seven-line form keeps the USB flag.
+std::optional<std::string> UsbFlagLine()
+{
+    const auto line6 = ConfigLine(6);
+    return line6 == "EOF" ? ConfigLine(5) : line6;
+}
+
+// The lines after the selection code; our writer leaves no empty line among them.
+std::vector<std::string> ProfileLinesAfterCode()
+{
+    std::vector<std::string> lines;
+    for (int lineNumber = 2; lineNumber <= 1 + MaxProfileLines; ++lineNumber) {
+        std::string line = LineStore::ReadLine(ProfileFile, lineNumber);
+        if (line.empty())
+            break;
+        lines.push_back(std::move(line));
+    }
+    return lines;
 }
 
 } // namespace
@@ -50,27 +75,37 @@ void SettingsFiles::ApplyPosition()
         window_.SetTop(*top);
     if (left)
         window_.SetLeft(*left);
-    settings_.SetEmulatorFolder(LineStore::ReadLine(ConfigFile, 4));
+    if (const auto folder = ConfigLine(4))
+        settings_.SetEmulatorFolder(*folder);
 }
 
 void SettingsFiles::LoadMachine()
 {
+    const ProfileLines profile = ParseProfileLines(ProfileLinesAfterCode());
     if (const auto indexes = ParseSelectionCode(LineStore::ReadLine(ProfileFile, 1))) {
         settings_.Pick(Field::CpuModel, indexes->CpuModel);
         settings_.Pick(Field::VideoCard, indexes->VideoCard);
         settings_.Pick(Field::VideoMemory, indexes->VideoMemory);
         settings_.Pick(Field::SoundCard, indexes->SoundCard);
         settings_.Pick(Field::SystemMemory, indexes->SystemMemory);
+        // The code says -1 for a typed text; the text itself follows on the later lines.
+        for (const auto& [list, text] : profile.TypedTexts)
+            if (settings_.Choice(list).Index == -1)
+                settings_.Type(list, text);
     }
+    settings_.SetAccelerate(profile.Accelerate);
     settings_.SetHardDiskImage(LineStore::ReadLine(HardDiskFile, 1));
     settings_.SetCdImage(LineStore::ReadLine(CdromFile, 1));
-    settings_.SetUse64Bit(LineStore::ReadLine(ConfigFile, 3).starts_with('1'));
-    settings_.SetUsbMouse(UsbFlagLine().starts_with('1'));
+    if (const auto flag = ConfigLine(3))
+        settings_.SetUse64Bit(flag->starts_with('1'));
+    if (const auto flag = UsbFlagLine())
+        settings_.SetUsbMouse(flag->starts_with('1'));
 }
 
 void SettingsFiles::SaveMachine() const
 {
-    LineStore::SaveProfile(ProfileFile, BuildSelectionCode(settings_), settings_.HardDiskImage(), settings_.CdImage());
+    LineStore::SaveProfile(ProfileFile, BuildSelectionCode(settings_) + BuildProfileLines(settings_),
+                           settings_.HardDiskImage(), settings_.CdImage());
 }
 
 // Always the seven-line form: the folder is followed by an empty line, so line 6 holds the USB flag.
@@ -87,6 +122,7 @@ void SettingsFiles::SetDefaults()
         settings_.Pick(list, 1);
     settings_.SetHardDiskImage("*.qcow2");
     settings_.SetCdImage("");
+    settings_.SetAccelerate(false);
     window_.SwitchIndicatorOff();
     settings_.SetEmulatorFolder(host_.DefaultEmulatorFolder);
 }

@@ -5,9 +5,9 @@
 // ($XDG_CONFIG_HOME defaults to ~/.config; <ROOT> is the root word: ROOT, MACHINE, USER, CONFIG.)
 // A key is a folder, a value is a file whose name is "=" and the value's name. Names match without
 // regard to ASCII case, as the registry's do: they are stored in lower case, and bytes a file name
-// should not hold ("%", "=", control bytes, bytes above 127, a leading ".") are written as %XX. A
-// name longer than a file name can be is stored under "%~" and a 128-bit hash of it. Names that
-// look like a way out of the store ("." or "..", a "/", an empty part of a key path) are refused.
+// should not hold ("%", "=", "/", control bytes, bytes above 127, a leading ".") are written as
+// %XX. A name longer than a file name can be is stored under "%~" and a 128-bit hash of it. Names
+// the registry itself does not allow ("." or "..", an empty part of a key path) are refused.
 // A value file holds the type as four bytes (little-endian) and then the data, byte for byte.
 // Each value is written under the key's lock, replaced as one step and flushed to disk.
 #include <errno.h>
@@ -79,7 +79,7 @@ std::string FileNameOf(std::string_view name) {
     std::string out;
     for (std::size_t i = 0; i < lower.size(); ++i) {
         unsigned char c = static_cast<unsigned char>(lower[i]);
-        bool plain = c > 32 && c < 127 && c != '%' && c != '=' && !(i == 0 && c == '.');
+        bool plain = c > 32 && c < 127 && c != '%' && c != '=' && c != '/' && !(i == 0 && c == '.');
         if (plain) {
             out += static_cast<char>(c);
         } else {
@@ -98,10 +98,8 @@ std::string FileNameOf(std::string_view name) {
     return out;
 }
 
-// A name that could lead out of its folder.
-bool Refused(std::string_view name) {
-    return name == "." || name == ".." || name.find('/') != std::string_view::npos;
-}
+// A name that would stand for its own folder or the one above.
+bool Refused(std::string_view name) { return name == "." || name == ".."; }
 
 // The folder of a key, or empty when the path names no key in the store: the root is none, a part
 // is empty (a leading, doubled or trailing backslash) or refused.

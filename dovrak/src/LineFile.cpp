@@ -35,7 +35,7 @@ bool LineFinder::Feed(const char* data, std::size_t size) {
             done_ = true;
             return true;
         }
-        return false;
+        return kept_.size() == kKeep;
     }
     return false;
 }
@@ -70,12 +70,16 @@ std::string ReadLine(const char* path, std::int32_t lineNumber) {
     if (!finder.Wanted() || !path) return {};
     os::InputFile file(path);
     if (!file.IsOpen()) return {};
+    const bool endless = !file.HasEnd();
+    std::size_t total = 0;
     char buffer[8192];
     for (;;) {
         std::ptrdiff_t got = file.Read(buffer, sizeof buffer);
         if (got < 0) return {};
         if (got == 0) break;
         if (finder.Feed(buffer, static_cast<std::size_t>(got))) break;
+        total += static_cast<std::size_t>(got);
+        if (endless && total >= kMostBytesOfAStream) break;
     }
     return finder.Finish();
 }

@@ -13,6 +13,9 @@ namespace dovrak {
 
 inline constexpr std::int32_t kMaxLines = 1000;      // lines after this one are never read
 inline constexpr std::size_t kLineResultBytes = 1000; // fixed length of OpenConfigGet's result
+// A thousand lines of the longest result, with their line ends.
+inline constexpr std::size_t kMostBytesOfAStream =
+    static_cast<std::size_t>(kMaxLines) * (kLineResultBytes + 2);
 
 // Finds line n of a byte stream handed over in pieces. A line ends at LF; a CR right before the LF,
 // or a CR that is the last byte of the stream, belongs to the line end. A last line without a line
@@ -24,14 +27,17 @@ public:
     // False when the line number can never be found (below 1 or above kMaxLines).
     bool Wanted() const { return wanted_; }
 
-    // Takes the next bytes of the stream. True once line n is complete: nothing more is needed.
+    // Takes the next bytes of the stream. True once the result is decided (line n ended, or its
+    // first kLineResultBytes bytes are here): nothing more is needed.
     bool Feed(const char* data, std::size_t size);
 
     // Ends the stream. The found line followed by CR LF, cut to kLineResultBytes, or an empty text.
     std::string Finish() const;
 
 private:
-    static constexpr std::size_t kKeep = kLineResultBytes + 1; // enough to decide the result
+    // The result is at most the line's first kLineResultBytes bytes, whatever follows them (a CR
+    // there would be cut off with the line end).
+    static constexpr std::size_t kKeep = kLineResultBytes;
 
     std::int32_t wanted_line_;
     bool wanted_;
@@ -45,7 +51,8 @@ private:
 std::string LineFileContent(std::initializer_list<std::string_view> values);
 
 // Reads line n of the file at path: the line and CR LF, or empty. A file that cannot be read has
-// no lines.
+// no lines. A stream without an end (a device, a pipe) is read no further than
+// kMostBytesOfAStream bytes, so a line after an endless one reads as missing.
 std::string ReadLine(const char* path, std::int32_t lineNumber);
 
 // Writes a line file as one replacing step: 0, or the system's error number when it could not be

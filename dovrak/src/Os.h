@@ -27,6 +27,9 @@ public:
     InputFile& operator=(const InputFile&) = delete;
 
     bool IsOpen() const;
+    // True for a file on disk, whose end is reached by reading; false for a device or a pipe,
+    // which may never end.
+    bool HasEnd() const;
     // Reads up to `size` bytes; the count read, 0 at the end of the file, negative on an error.
     std::ptrdiff_t Read(char* buffer, std::size_t size);
 
@@ -36,9 +39,11 @@ private:
 
 // Replaces the file at `path` with `bytes` as one step: the new content goes to a temporary file
 // in the same folder, is flushed, and is then renamed over `path`. A reader, or a crash at any
-// moment, sees either the old file or the whole new one. Returns 0, or on failure the system's
-// error number (errno, GetLastError), the old file left as it was. With `durableName` the folder
-// is flushed too, so the new name itself survives a power cut.
+// moment, sees either the old file or the whole new one. A symbolic link stays and the file it
+// points at gets the content. An existing file the user may not write is refused; one he may write
+// in a folder where no file can be made is rewritten in place instead. Returns 0, or on failure the
+// system's error number (errno, GetLastError), the old file left as it was. With `durableName` the
+// folder is flushed too, so the new name itself survives a power cut.
 int ReplaceWholeFile(const char* path, std::string_view bytes, bool durableName = false);
 
 // ---- Programs --------------------------------------------------------------------------------

@@ -35,6 +35,10 @@ bool InputFile::IsOpen() const {
     return reinterpret_cast<HANDLE>(handle_) != INVALID_HANDLE_VALUE;
 }
 
+bool InputFile::HasEnd() const {
+    return IsOpen() && GetFileType(reinterpret_cast<HANDLE>(handle_)) == FILE_TYPE_DISK;
+}
+
 std::ptrdiff_t InputFile::Read(char* buffer, std::size_t size) {
     if (!IsOpen()) return -1;
     DWORD got = 0;
@@ -62,7 +66,9 @@ int ReplaceWholeFile(const char* path, std::string_view bytes, bool durableName)
     if (!path || !*path) return ERROR_PATH_NOT_FOUND;
     std::string target = path;
     DWORD attributes = GetFileAttributesA(path);
-    if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY))
+    // A folder, or a file marked read-only, is not replaced by a new file.
+    if (attributes != INVALID_FILE_ATTRIBUTES &&
+        (attributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_READONLY)))
         return ERROR_ACCESS_DENIED;
 
     std::string::size_type sep = target.find_last_of("\\/:");

@@ -1,17 +1,17 @@
 #include "ProgramLogs.h"
+#include "UserFolders.h"
 
 #include <cstdlib>
 
 namespace fendrel::platform {
 
-namespace {
-
-// An unset, empty or relative value counts as not set.
 const char* AbsolutePathIn(const char* variable)
 {
     const char* value = std::getenv(variable);
     return value && value[0] == '/' ? value : nullptr;
 }
+
+namespace {
 
 std::filesystem::path CacheFolder()
 {

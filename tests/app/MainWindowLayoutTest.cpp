@@ -205,7 +205,7 @@ TEST_F(MainWindowLayout, KeyboardFocusFollowsTheDesignOrder)
 {
     Start();
     const char* order[] = {"CboVcard", "CboVmem", "CboSound", "CboSysmem", "CboCPU", "EdtImage", "BtnConvert1",
-                           "EdtCdrom", "OptBoot0", "OptBoot1", "Chk3264", "ChkFullScreen", "TxtCustom",
+                           "EdtCdrom", "OptBoot0", "OptBoot1", "Chk3264", "ChkFullScreen", "ChkAccel", "TxtCustom",
                            "EdtImgInput", "EdtImgOutput", "EdtImageToResize", "SpinSize", "BtnSize", "BtnResize",
                            "Defaults", "Button1", "EdtBase", "BtnBrowseBase", "BtnBrowseBase1", "BtnBrowseBase2",
                            "BtnBrowseResize", "Button5", "ChkDebug", "chkUSB"};

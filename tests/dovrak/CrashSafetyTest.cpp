@@ -1,13 +1,17 @@
 // A writer killed at any moment leaves each file whole: always exactly one of the complete
-// contents it writes, never a mix, a cut-off or an empty file.
+// contents it writes, never a mix, a cut-off or an empty file. What it leaves besides is cleared
+// by the next writer, while writers that are still at work keep what they use.
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
+#include <filesystem>
 #include <random>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "TestSupport.h"
 
@@ -53,6 +57,23 @@ protected:
 
 constexpr std::size_t kValueBytes = 40000;
 
+std::vector<std::string> Names() {
+    std::vector<std::string> names;
+    for (auto& entry : std::filesystem::directory_iterator("."))
+        names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+// Writes `path` `times` times with values of kValueBytes; how many writes were not answered "0".
+int FailedWrites(const char* path, int times) {
+    const std::string v(kValueBytes, 'v');
+    int failed = 0;
+    for (int i = 0; i < times; ++i)
+        if (Take(OpenConfigPut(path, v.c_str(), v.c_str(), "", "", "", "")).text != "0") ++failed;
+    return failed;
+}
+
 } // namespace
 
 TEST_F(CrashSafety, KilledOpenConfigPutLeavesOneWholeContent) {
@@ -90,4 +111,34 @@ TEST_F(CrashSafety, KilledSaveMLeavesEachFileWhole) {
             ASSERT_TRUE(now == a || now == b) << name << " in round " << round << ": " << now.size();
         }
     }
+}
+
+TEST_F(CrashSafety, TheNextWriteRemovesWhatAKilledWriterLeft) {
+    WriteBytes("config.ini", Lines('a', kValueBytes, 6));
+    std::mt19937 random(99);
+    std::uniform_int_distribution<int> micros(0, 20000);
+    bool leftBehind = false;
+    for (int round = 0; round < 100 && !leftBehind; ++round) {
+        std::string ready = folder_ + "/ready";
+        pid_t pid = StartHelper({"write", folder_ + "/config.ini", std::to_string(kValueBytes), ready});
+        ASSERT_GT(pid, 0);
+        KillAfter(pid, ready, std::chrono::microseconds(micros(random)));
+        leftBehind = Names() != std::vector<std::string>{"config.ini"};
+    }
+    ASSERT_TRUE(leftBehind) << "no writer was killed in the middle of a write";
+    EXPECT_EQ(FailedWrites("config.ini", 1), 0);
+    EXPECT_EQ(Names(), std::vector<std::string>{"config.ini"});
+}
+
+TEST_F(CrashSafety, WritersInTwoProcessesKeepEachOthersTemporaryFiles) {
+    pid_t other = ::fork();
+    ASSERT_GE(other, 0);
+    if (other == 0) ::_exit(std::min(FailedWrites("config.ini", 200), 100));
+    const int failedHere = FailedWrites("config.ini", 200);
+    int status = 0;
+    ::waitpid(other, &status, 0);
+    EXPECT_EQ(failedHere, 0);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+    EXPECT_EQ(Names(), std::vector<std::string>{"config.ini"});
 }

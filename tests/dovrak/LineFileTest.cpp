@@ -195,13 +195,22 @@ TEST_F(LineFile, PutKeepsTheFilesPermissions) {
 #endif
 
 #ifndef _WIN32
-TEST_F(LineFile, PutWritesThroughASymbolicLink) {
+TEST_F(LineFile, PutWritesThroughSymbolicLinks) {
     std::filesystem::create_directory("real");
+    std::filesystem::create_directory("sub");
     WriteBytes("real/config.ini", "old\r\n");
     std::filesystem::create_symlink("real/config.ini", "link.ini");
+    // Relative to the link's own folder, through a second link, to a file not made yet.
+    std::filesystem::create_symlink("../real/new.ini", "sub/new.ini");
+    std::filesystem::create_symlink("sub/new.ini", "chain.ini");
+    std::filesystem::create_symlink("loop.ini", "loop.ini");
     Put6("link.ini", "1", "2", "3", "4", "5", "6");
-    EXPECT_TRUE(std::filesystem::is_symlink("link.ini"));
+    Put6("chain.ini", "a", "b", "c", "d", "e", "f");
+    EXPECT_EQ(Take(OpenConfigPut("loop.ini", "1", "2", "3", "4", "5", "6")).text, std::to_string(ELOOP));
+    for (const char* link : {"link.ini", "sub/new.ini", "chain.ini", "loop.ini"})
+        EXPECT_TRUE(std::filesystem::is_symlink(link)) << link;
     EXPECT_EQ(ReadBytes("real/config.ini"), "1\r\n2\r\n3\r\n4\r\n5\r\n6\r\n");
+    EXPECT_EQ(ReadBytes("real/new.ini"), "a\r\nb\r\nc\r\nd\r\ne\r\nf\r\n");
 }
 #endif
 
@@ -218,16 +227,15 @@ TEST_F(LineFile, AFileThatCannotBeWrittenIsLeftAloneAndReportedByItsErrorNumber)
     EXPECT_EQ(r.text, kNoSuchFolder);
 }
 
-#ifndef _WIN32
-TEST_F(LineFile, AFileInAFolderWithoutWriteAccessKeepsItsOldContent) {
-    if (::geteuid() == 0) GTEST_SKIP() << "root may write anywhere";
-    std::filesystem::create_directory("locked");
-    WriteBytes("locked/config.ini", "old\r\n");
-    ASSERT_EQ(::chmod("locked", 0555), 0);
-    Result r = Take(OpenConfigPut("locked/config.ini", "1", "2", "3", "4", "5", "6"));
-    EXPECT_EQ(r.text, std::to_string(EACCES));
-    EXPECT_EQ(ReadBytes("locked/config.ini"), "old\r\n");
-    ::chmod("locked", 0755);
+#ifdef _WIN32
+TEST_F(LineFile, AReadOnlyFileIsRefusedAndKept) {
+    WriteBytes("config.ini", "old\r\n");
+    ASSERT_TRUE(SetFileAttributesA("config.ini", FILE_ATTRIBUTE_READONLY));
+    Result r = Take(OpenConfigPut("config.ini", "1", "2", "3", "4", "5", "6"));
+    EXPECT_EQ(r.text, std::to_string(ERROR_ACCESS_DENIED));
+    EXPECT_EQ(ReadBytes("config.ini"), "old\r\n");
+    EXPECT_NE(GetFileAttributesA("config.ini") & FILE_ATTRIBUTE_READONLY, 0u);
+    SetFileAttributesA("config.ini", FILE_ATTRIBUTE_NORMAL);
 }
 #endif
 

@@ -172,17 +172,50 @@ TEST_F(Registry, KeyPathsWithEmptyPartsNameNoKey) {
 }
 
 TEST_F(Registry, NamesCannotLeadOutOfTheStore) {
-    for (const char* key : {"..", "a\\..\\..", ".", "../../etc", "/etc", "a/b"}) {
+    for (const char* key : {"..", "a\\..\\..", ".", "a\\.\\b"}) {
         EXPECT_EQ(Write("USER", key, "v", "ValString", "x"), "Failed: the key path is not usable") << key;
         EXPECT_EQ(Read("USER", key, "v"), "") << key;
     }
-    for (const char* name : {"..", ".", "../v", "/etc/passwd"}) {
+    for (const char* name : {"..", "."}) {
         EXPECT_EQ(Write("USER", "K", name, "ValString", "x"), "Failed: the value name is not usable")
             << name;
         EXPECT_EQ(Read("USER", "K", name), "") << name;
     }
     EXPECT_FALSE(Exists(Store() + "/USER"));
-    EXPECT_FALSE(Exists(config_ + "/dovrak/v"));
+    // A slash is an ordinary byte of a name: it stays inside its part.
+    const char* const slashed[] = {"../../etc", "/etc", "a/b", "a/..\\/"};
+    for (const char* key : slashed) EXPECT_EQ(Write("USER", key, "../v", "ValString", key), "Success") << key;
+    for (const char* key : slashed) EXPECT_EQ(Read("USER", key, "../v"), key);
+    EXPECT_FALSE(Exists(Store() + "/USER/a"));
+    for (auto& entry : std::filesystem::recursive_directory_iterator(config_))
+        EXPECT_EQ(entry.path().string().rfind(config_ + "/dovrak", 0), 0u) << entry.path();
+}
+
+TEST_F(Registry, NamesWithASlashAreStoredEscaped) {
+    const char* const key = "MIME\\Database\\Content Type\\text/plain";
+    EXPECT_EQ(Write("ROOT", key, "Extension", "ValString", ".txt"), "Success");
+    EXPECT_EQ(Read("ROOT", key, "Extension"), ".txt");
+    EXPECT_TRUE(Exists(Store() + "/ROOT/mime/database/content%20type/text%2Fplain/=extension"));
+    EXPECT_EQ(Write("USER", "K", "a/b", "ValString", "slash"), "Success");
+    EXPECT_TRUE(Exists(Store() + "/USER/k/=a%2Fb"));
+}
+
+TEST_F(Registry, ValuesStoredEarlierStillReadBack) {
+    // Files as the store has always named them.
+    const struct {
+        const char* key;
+        const char* name;
+        const char* file;
+    } stored[] = {{"Software\\Fendrel", "Folder", "/USER/software/fendrel/=folder"},
+                  {".Hidden\\=%", ".hidden", "/USER/%2Ehidden/%3D%25/=%2Ehidden"},
+                  {"K", "tab\there a.b", "/USER/k/=tab%09here%20a.b"},
+                  {"K", "\xC3\xA9", "/USER/k/=%C3%A9"},
+                  {"K", "", "/USER/k/="}};
+    for (const auto& s : stored) {
+        std::filesystem::create_directories(std::filesystem::path(Store() + s.file).parent_path());
+        WriteBytes(Store() + s.file, "\x01\0\0\0"s + s.file + '\0');
+        EXPECT_EQ(Read("USER", s.key, s.name), s.file) << s.file;
+    }
 }
 
 TEST_F(Registry, UnusualNamesAreStoredSafely) {

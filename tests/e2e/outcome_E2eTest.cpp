@@ -1,5 +1,6 @@
 // What the user sees of the real emulator and qemu-img once they have run: their own error texts,
 // the conversion's progress, and an emulator that runs on after the program has ended.
+#include "Acceleration.h"
 #include "TestFolder.h"
 #include "DebugWindow.h"
 #include "GuiTest.h"
@@ -16,10 +17,12 @@
 #include <QProcess>
 #include <QProgressBar>
 
+#include <cerrno>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <set>
+#include <unistd.h>
 
 namespace fendrel {
 namespace {
@@ -176,6 +179,37 @@ TEST_F(OutcomeE2eTest, AGoodLaunchShowsNothingAndRunsOnAfterTheProgramHasEnded)
     const auto logs = QDir(QString::fromStdString(cache.LogFolder())).entryList({"*-qemu-system-x86_64.log"});
     EXPECT_EQ(logs.size(), 1) << "its output went to a file of its own";
     Quit(survivor, "survivor");
+}
+
+// This machine has no /dev/kvm: the emulator is asked for KVM, falls back to TCG by itself and
+// runs, the user is told why, and the running emulator's own answer ends the outcome line.
+TEST_F(OutcomeE2eTest, AnAcceleratedLaunchWithoutKvmRunsUnderTcgAndSaysWhy)
+{
+    const int kvmError = access("/dev/kvm", R_OK | W_OK) == 0 ? 0 : errno;
+    const std::string image = VmPath("fast disk.qcow2");
+    MakeImage(image, "qcow2", "64M");
+    program.Form1.findChild<QCheckBox*>("ChkDebug")->setChecked(true);
+    program.Form1.findChild<QCheckBox*>("ChkAccel")->setChecked(true);
+    Launch(image, ControlOptions("accelerated"));
+    QmpClient qmp;
+    qmp.Connect(FilePath("accelerated.sock"));
+    EXPECT_EQ(qmp.Execute("query-kvm")["enabled"].toBool(), kvmError == 0);
+
+    ASSERT_TRUE(test::Eventually([&] { return program.Dbg.Log().find(" still running after ") != std::string::npos; }));
+    const std::string log = program.Dbg.Log();
+    const std::string reason = KvmUnavailableReason(kvmError);
+    EXPECT_EQ(dialogs.Messages(), reason.empty() ? std::vector<std::string>{} : std::vector<std::string>{reason});
+    EXPECT_EQ(log.rfind(KvmCheckEcho(kvmError) + "\r\n\"/usr/bin/qemu-system-x86_64\"", 0), 0u) << log;
+    EXPECT_NE(log.find(" -accel kvm -accel tcg " + ControlOptions("accelerated") + "\r\n"), std::string::npos) << log;
+    EXPECT_NE(log.find(" still running after 10 seconds" + AccelerationOutcome(kvmError == 0) + "\r\n"),
+              std::string::npos)
+        << log;
+
+    const auto socketStart = log.find("-qmp \"unix:") + std::string("-qmp \"unix:").size();
+    const std::string ownSocket = log.substr(socketStart, log.find(',', socketStart) - socketStart);
+    EXPECT_TRUE(std::filesystem::exists(ownSocket)) << ownSocket;
+    Quit(qmp, "accelerated");
+    EXPECT_TRUE(test::Eventually([&] { return !std::filesystem::exists(ownSocket); })) << "removed as it ended";
 }
 
 TEST_F(OutcomeE2eTest, ConversionsOfA200MegabyteImageShowProgressSideBySideAndFinish)

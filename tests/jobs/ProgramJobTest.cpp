@@ -146,5 +146,27 @@ TEST_F(ProgramJobTest, AReportMayStartAnotherJobAndPollAgainWhileItWaits)
     EXPECT_TRUE(timerAsked) << "the first job had left the watch before it reported";
 }
 
+// The note is asked only of a program that still runs, and ends its outcome line.
+TEST_F(ProgramJobTest, ANoteForAProgramLeftRunningEndsItsOutcome)
+{
+    int asked = 0;
+    const auto note = [&] {
+        ++asked;
+        return std::string("; asked while running");
+    };
+    programs.Next({"", std::nullopt});
+    ProgramJob& running = Start(Emulator());
+    running.WatchFor(std::chrono::milliseconds(0));
+    running.EchoOutcomeTo(log);
+    running.NoteWhenLeftRunning(note);
+    ASSERT_TRUE(programs.AwaitAllReported());
+    EXPECT_EQ(log.lines, std::vector<std::string>{"qemu-system-x86_64 still running after 0 seconds; asked while running"});
+
+    programs.Next({"", ProcessEnd{false, 1}});
+    Start(Emulator()).NoteWhenLeftRunning(note);
+    ASSERT_TRUE(programs.AwaitAllReported());
+    EXPECT_EQ(asked, 1);
+}
+
 } // namespace
 } // namespace fendrel::test

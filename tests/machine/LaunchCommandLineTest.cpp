@@ -94,6 +94,27 @@ const std::vector<LineCase> LineCases{
          s.Type(Field::SystemMemory, "768");
      },
      R"("C:\Program Files\QEMU\qemu-system-x86_64.exe" -cpu Skylake-Client,-hle -m 768 -smp 2 -device bochs-display -device adlib  -net nic,model=pcnet -net user  -hda "*.qcow2" -cdrom "")"},
+    // An empty list gives its option no value, which would swallow the next option.
+    {"empty cpu leaves -cpu out", [](MachineSettings& s) { s.Pick(Field::CpuModel, -1); },
+     R"("C:\Program Files\QEMU\qemu-system-x86_64.exe" -m 16 -smp 2 -device bochs-display -device adlib  -net nic,model=pcnet -net user  -hda "*.qcow2" -cdrom "")"},
+    {"empty memory leaves -m out", [](MachineSettings& s) { s.Type(Field::SystemMemory, ""); },
+     R"("C:\Program Files\QEMU\qemu-system-x86_64.exe" -cpu athlon -smp 2 -device bochs-display -device adlib  -net nic,model=pcnet -net user  -hda "*.qcow2" -cdrom "")"},
+    {"empty sound card is no sound device", [](MachineSettings& s) { s.Pick(Field::SoundCard, -1); },
+     R"("C:\Program Files\QEMU\qemu-system-x86_64.exe" -cpu athlon -m 16 -smp 2 -device bochs-display -net nic,model=pcnet -net user  -hda "*.qcow2" -cdrom "")"},
+    {"VGA with empty video memory takes its own size",
+     [](MachineSettings& s) {
+         s.Pick(Field::VideoCard, 0);
+         s.Pick(Field::VideoMemory, -1);
+     },
+     R"("C:\Program Files\QEMU\qemu-system-x86_64.exe" -cpu athlon -m 16 -smp 2 -device VGA -device adlib  -net nic,model=pcnet -net user  -hda "*.qcow2" -cdrom "")"},
+    {"lists of blanks and line breaks count as empty",
+     [](MachineSettings& s) {
+         s.Type(Field::CpuModel, "  ");
+         s.Type(Field::SystemMemory, "\r\n");
+         s.Type(Field::VideoCard, "");
+         s.Type(Field::SoundCard, " \t");
+     },
+     R"("C:\Program Files\QEMU\qemu-system-x86_64.exe" -smp 2  -net nic,model=pcnet -net user  -hda "*.qcow2" -cdrom "")"},
     {"no sound device", [](MachineSettings& s) { s.Type(Field::SoundCard, "none"); },
      R"("C:\Program Files\QEMU\qemu-system-x86_64.exe" -cpu athlon -m 16 -smp 2 -device bochs-display -net nic,model=pcnet -net user  -hda "*.qcow2" -cdrom "")"},
     {"typed sound device", [](MachineSettings& s) { s.Type(Field::SoundCard, "intel-hda"); },
@@ -166,6 +187,38 @@ TEST(BuildCommandLine, GivesTheExactWindowsBytes)
     }
     EXPECT_EQ(BuildCommandLine(Pentium3Machine(), HostConventions::Windows()).Render(),
               R"("C:\Program Files\QEMU\qemu-system-x86_64.exe" -cpu pentium3 -m 512 -smp 2 -device VGA,vgamem_mb=64 -net nic,model=pcnet -net user -usbdevice mouse  -full-screen  -cdrom "" -boot d -hda "*.qcow2")");
+}
+
+// The accelerator is asked for just before the extra options, so the user's own come last; the
+// control socket, when there is one, before it.
+TEST(BuildCommandLine, AccelerateAsksForTheHostsAcceleratorBeforeTheExtraOptions)
+{
+    const std::string options =
+        R"( -cpu athlon -m 16 -smp 2 -device bochs-display -device adlib  -net nic,model=pcnet -net user  -hda "*.qcow2" -cdrom "")";
+    const std::string windows = R"("C:\Program Files\QEMU\qemu-system-x86_64.exe")" + options;
+    const std::string posix = R"("/usr/bin/qemu-system-x86_64")" + options;
+    const struct {
+        const char* name;
+        HostConventions host;
+        bool accelerate;
+        std::string controlSocket;
+        std::string commandLine;
+    } cases[] = {
+        {"windows unticked", HostConventions::Windows(), false, "", windows + " -snapshot"},
+        {"windows ticked", HostConventions::Windows(), true, "", windows + " -accel whpx -accel tcg -snapshot"},
+        {"posix unticked", HostConventions::Posix(), false, "", posix + " -snapshot"},
+        {"posix ticked", HostConventions::Posix(), true, "", posix + " -accel kvm -accel tcg -snapshot"},
+        {"posix ticked with a control socket", HostConventions::Posix(), true, "/run/user/1000/fendrel/qmp-7-1",
+         posix + R"( -qmp "unix:/run/user/1000/fendrel/qmp-7-1,server=on,wait=off" -accel kvm -accel tcg -snapshot)"},
+        {"a comma in the socket's folder is doubled", HostConventions::Posix(), true, "/home/a,b/.cache/q",
+         posix + R"( -qmp "unix:/home/a,,b/.cache/q,server=on,wait=off" -accel kvm -accel tcg -snapshot)"},
+    };
+    for (const auto& c : cases) {
+        MachineSettings settings = AthlonMachine(c.host);
+        settings.SetAccelerate(c.accelerate);
+        settings.SetExtraOptions("-snapshot");
+        EXPECT_EQ(BuildCommandLine(settings, c.host, c.controlSocket).Render(), c.commandLine) << c.name;
+    }
 }
 
 // On POSIX the program gets the arguments as they are, not the line split again: they must be the

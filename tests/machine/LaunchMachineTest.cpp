@@ -82,6 +82,17 @@ TEST(LaunchMachine, AFailedStartReachesTheCallerAfterAcceptAndEcho)
     EXPECT_EQ(recorder.calls[1].rfind("Echo ", 0), 0U);
 }
 
+TEST(LaunchMachine, EchoesTheLineItStartsWithEmptyListsLeftOut)
+{
+    MachineSettings settings = WithDrives("disk.qcow2", "");
+    settings.Pick(Field::CpuModel, -1);
+    settings.Type(Field::SystemMemory, "");
+    Recorder recorder;
+    LaunchMachine(settings, recorder.Hooks(), recorder.Starter(), HostConventions::Windows());
+    const std::string line = R"("C:\Program Files\QEMU\qemu-system-x86_64.exe" -smp 2  -device sb16  -net nic,model=pcnet -net user  -hda "disk.qcow2" -cdrom "")";
+    EXPECT_EQ(recorder.calls, (std::vector<std::string>{"Accepted", "Echo " + line, "Start " + line}));
+}
+
 TEST(LaunchMachine, EachLaunchBuildsItsLineAfresh)
 {
     MachineSettings settings = WithDrives("disk.qcow2", "");

@@ -39,6 +39,7 @@ TEST(MachineSettings, StartsWithTheInitialMachine)
     EXPECT_EQ(settings.Boot(), BootDevice::HardDisk);
     EXPECT_EQ(settings.ExtraOptions(), "");
     EXPECT_EQ(settings.EmulatorFolder(), "C:\\Program Files\\QEMU");
+    EXPECT_FALSE(settings.Accelerate()) << "so that the launch line is the usual one until asked for";
     EXPECT_FALSE(IsVideoMemoryEnabled(settings));
     EXPECT_EQ(CpuLabelText(settings), "32/64 bit CPU");
 }
@@ -116,6 +117,7 @@ const std::vector<Change> Changes{
     {"Boot", Field::Boot, [](MachineSettings& s) { s.SetBoot(BootDevice::CdRom); }},
     {"ExtraOptions", Field::ExtraOptions, [](MachineSettings& s) { s.SetExtraOptions("-no-reboot"); }},
     {"EmulatorFolder", Field::EmulatorFolder, [](MachineSettings& s) { s.SetEmulatorFolder("D:\\QEMU"); }},
+    {"Accelerate", Field::Accelerate, [](MachineSettings& s) { s.SetAccelerate(true); }},
 };
 
 TEST(MachineSettings, OnlyARealChangeOfATrackedFieldRaisesSettingsChanged)

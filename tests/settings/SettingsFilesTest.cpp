@@ -3,6 +3,9 @@
 #include "LineStore.h"
 #include "SelectionCode.h"
 
+#include <optional>
+#include <tuple>
+
 namespace fendrel::test {
 namespace {
 
@@ -189,16 +192,114 @@ TEST_F(SettingsTest, TypedListTextsSurviveSaveAndStart)
 {
     files.RestoreAtStartup();
     settings.Type(Field::VideoCard, "my card");
-    settings.Type(Field::CpuModel, "qemu64");
+    settings.Type(Field::CpuModel, "Skylake-Client,-hle");
+    settings.Type(Field::SystemMemory, "768");
     files.SaveConfig();
-    EXPECT_EQ(ReadFile("machine0.ini"), "-1111-10\r\n");
+    EXPECT_EQ(ReadFile("machine0.ini"), "-111-1-10\r\nVideoCard=my card\r\nSystemMemory=768\r\nCpuModel=Skylake-Client,-hle\r\n");
+    EXPECT_EQ(LineStore::ReadLine("machine0.ini", 1), "-111-1-10") << "line 1 is the code alone";
 
     Start();
-    EXPECT_EQ(settings.VideoCard(), (ListChoice{-1, ""})) << "a typed text is stored by index only";
-    EXPECT_EQ(settings.CpuModel(), (ListChoice{-1, ""}));
+    EXPECT_EQ(settings.VideoCard(), (ListChoice{-1, "my card"}));
+    EXPECT_EQ(settings.CpuModel(), (ListChoice{-1, "Skylake-Client,-hle"}));
+    EXPECT_EQ(settings.SystemMemory(), (ListChoice{-1, "768"}));
     EXPECT_EQ(settings.SoundCard(), (ListChoice{1, "adlib"}));
-    EXPECT_EQ(settings.SystemMemory(), (ListChoice{1, "16"}));
+    EXPECT_EQ(changes, 0);
+
+    files.SaveConfig();
+    EXPECT_EQ(ReadFile("machine0.ini"), "-111-1-10\r\nVideoCard=my card\r\nSystemMemory=768\r\nCpuModel=Skylake-Client,-hle\r\n")
+        << "saved again unchanged";
 }
+
+// Kept after the code only while on, so that a machine without it keeps the file it always had.
+TEST_F(SettingsTest, AccelerateIsKeptBySaveConfigAndTurnedOffByDefaults)
+{
+    files.RestoreAtStartup();
+    EXPECT_FALSE(settings.Accelerate()) << "off at first start";
+    settings.SetAccelerate(true);
+    settings.Type(Field::CpuModel, "host");
+    files.SaveConfig();
+    EXPECT_EQ(ReadFile("machine0.ini"), "1111-10\r\nCpuModel=host\r\nAccelerate=1\r\n");
+
+    Start();
+    EXPECT_TRUE(settings.Accelerate());
+    EXPECT_EQ(settings.CpuModel(), (ListChoice{-1, "host"}));
+    files.Exit();
+    EXPECT_EQ(ReadFile("machine0.ini"), "1111-10\r\nCpuModel=host\r\nAccelerate=1\r\n") << "Exit keeps no profile";
+
+    window.indicatorCalls.clear();
+    files.SetDefaults();
+    EXPECT_FALSE(settings.Accelerate());
+    EXPECT_EQ(window.indicatorCalls, std::vector<std::string>{"off"}) << "turned off before the indicator";
+    files.SaveConfig();
+    EXPECT_EQ(ReadFile("machine0.ini"), "111110\r\n");
+}
+
+TEST_F(SettingsTest, StoredTextsOnlyFillListsTheCodeLeftEmpty)
+{
+    WriteFile("config.ini", "1\r\n1\r\n1\r\nE:\\QEMU\r\n\r\n0\r\nEOF\r\n");
+    WriteFile("machine0.ini", "0000181\r\nCpuModel=qemu64\r\nSoundCard=hda\r\nnot a key\r\nFuture=1\r\n");
+    Start();
+    EXPECT_EQ(settings.CpuModel(), (ListChoice{18, "Haswell"})) << "the code's index wins";
+    EXPECT_EQ(settings.SoundCard(), (ListChoice{0, "sb16"}));
+
+    WriteFile("machine0.ini", "0-10000\r\nCpuModel=qemu64\r\n\r\nVideoMemory=24\r\n");
+    Start();
+    EXPECT_EQ(settings.VideoMemory(), (ListChoice{-1, ""})) << "reading stops at an empty line";
+    EXPECT_EQ(settings.CpuModel(), (ListChoice{0, "486"}));
+}
+
+TEST_F(SettingsTest, TypedTextsKeepNoLineBreaks)
+{
+    files.RestoreAtStartup();
+    settings.Type(Field::SoundCard, "intel\r\n-hda");
+    files.SaveConfig();
+    EXPECT_EQ(ReadFile("machine0.ini"), "11-1110\r\nSoundCard=intel-hda\r\n");
+}
+
+struct ConfigLinesCase {
+    const char* name;
+    std::string config;
+    std::optional<std::string> folder; // nothing: the conventions' own folder
+    bool use64Bit;
+    bool usbMouse;
+};
+
+void PrintTo(const ConfigLinesCase& c, std::ostream* out) { *out << c.name; }
+
+class ConfigLines : public SettingsTest,
+                    public ::testing::WithParamInterface<std::tuple<ConfigLinesCase, bool /*windows*/>> {};
+
+// A line that is not there keeps its field as start-up made it; a line that is there but empty
+// still means what it says (an empty folder, a switch turned off).
+TEST_P(ConfigLines, MissingLinesKeepTheFieldsAsTheyStarted)
+{
+    const auto& [lines, windows] = GetParam();
+    const HostConventions host = windows ? HostConventions::Windows() : HostConventions::Posix();
+    WriteFile("config.ini", lines.config);
+    WriteFile("machine0.ini", "000000\r\n");
+    RecordingWindow startWindow;
+    MachineSettings started(host);
+    SettingsFiles(started, startWindow, host).RestoreAtStartup();
+
+    EXPECT_EQ(started.EmulatorFolder(), lines.folder.value_or(host.DefaultEmulatorFolder));
+    EXPECT_EQ(started.Use64Bit(), lines.use64Bit);
+    EXPECT_EQ(started.UsbMouse(), lines.usbMouse);
+    EXPECT_EQ(started.CpuModel().Text, "486") << "the profile is still restored";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, ConfigLines,
+    ::testing::Combine(
+        ::testing::Values(ConfigLinesCase{"Empty", "", std::nullopt, true, false},
+                          ConfigLinesCase{"PositionOnly", "12\r\n34\r\n", std::nullopt, true, false},
+                          ConfigLinesCase{"CutAfterTheSwitch", "12\r\n34\r\n0\r\n", std::nullopt, false, false},
+                          ConfigLinesCase{"EmptyFolderLine", "12\r\n34\r\n1\r\n\r\n", "", true, false},
+                          ConfigLinesCase{"EmptySwitchLines", "12\r\n34\r\n\r\nF\r\n\r\n\r\nEOF\r\n", "F", false, false},
+                          ConfigLinesCase{"Whole", "12\r\n34\r\n0\r\nF\r\n\r\n1\r\nEOF\r\n", "F", false, true}),
+        ::testing::Bool()),
+    [](const auto& info) {
+        return std::string(std::get<0>(info.param).name) + (std::get<1>(info.param) ? "Windows" : "Posix");
+    });
 
 struct DamagedCase {
     const char* name;

@@ -40,7 +40,8 @@ std::unique_ptr<platform::WatchedProcess> ScriptedPrograms::Job::Process() const
 ProgramRunner ScriptedPrograms::Runner()
 {
     return {[this](const std::string& programPath) { return missing.count(programPath) == 0; },
-            [this](const CommandLine& commandLine, const std::string& logPath) { return Start(commandLine, logPath); }};
+            [this](const CommandLine& commandLine, const std::string& logPath) { return Start(commandLine, logPath); },
+            kvmDevice};
 }
 
 std::unique_ptr<platform::WatchedProcess> ScriptedPrograms::Start(const CommandLine& commandLine,

@@ -55,6 +55,7 @@ public:
     std::string failStartWith;     // when set, every start fails with this text
     std::vector<Job> jobs;
     CacheFolder cache;
+    std::string kvmDevice = cache.Path() + "/kvm"; // not there until a test makes it
 
 private:
     std::unique_ptr<platform::WatchedProcess> Start(const CommandLine& commandLine, const std::string& logPath);
