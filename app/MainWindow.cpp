@@ -4,7 +4,9 @@
 #include "EmulatorControl.h"
 #include "Pictures.h"
 #include "ProgramInfo.h"
+#include "QtScreens.h"
 #include "ReportErrors.h"
+#include "TerminalRequest.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -15,6 +17,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyle>
 #include <QTimer>
 #include <QToolButton>
 
@@ -68,7 +71,7 @@ void Show(QAbstractButton& box, bool on)
 } // namespace
 
 TForm1::TForm1(UserDialogs& dialogs, JobWatch& jobs, QWidget* parent)
-    : QWidget(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
+    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
       files_(settings_, *this),
       dialogs_(dialogs),
       jobs_(jobs),
@@ -207,6 +210,14 @@ int TForm1::Top() const { return pos().y(); }
 int TForm1::Left() const { return pos().x(); }
 void TForm1::SetTop(int top) { move(x(), top); }
 void TForm1::SetLeft(int left) { move(left, y()); }
+// Before the window is first shown its frame is not known yet; the style's title bar stands in.
+bool TForm1::TitleBarInReachAt(int top, int left) const
+{
+    const int frameTop = geometry().top() - frameGeometry().top();
+    const int titleBar = frameTop > 0 ? frameTop : style()->pixelMetric(QStyle::PM_TitleBarHeight);
+    return TitleBarInReach({left, top, frameGeometry().width(), titleBar}, titleBar, AvailableAreas());
+}
+
 void TForm1::StopIndicatorTimer() { indicator_.StopTimer(); }
 void TForm1::SwitchIndicatorOff() { indicator_.SwitchOff(); }
 
@@ -257,7 +268,9 @@ void TForm1::CheckAcceleration(bool echo)
 // its own words and the line it was given are shown then.
 void TForm1::StartEmulator(const CommandLine& commandLine, bool echo, const std::string& controlSocket)
 {
-    ProgramJob& job = jobs_.Start(settings_.EmulatorFolder(), commandLine);
+    ProgramJob& job = AsksForTerminal(commandLine.Arguments())
+                          ? jobs_.StartInTerminal(settings_.EmulatorFolder(), commandLine)
+                          : jobs_.Start(settings_.EmulatorFolder(), commandLine);
     job.WatchFor(EmulatorStartWatch);
     if (echo)
         job.EchoOutcomeTo(*debugLog_);

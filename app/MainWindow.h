@@ -39,6 +39,7 @@ public:
     int Left() const override;
     void SetTop(int top) override;
     void SetLeft(int left) override;
+    bool TitleBarInReachAt(int top, int left) const override;
     void StopIndicatorTimer() override;
     void SwitchIndicatorOff() override;
 

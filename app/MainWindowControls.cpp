@@ -12,6 +12,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QShortcut>
 #include <QSpinBox>
 #include <QTimer>
 #include <QToolButton>
@@ -151,6 +152,8 @@ void BuildDrivesAndCommands(QWidget& form, MainWindowControls& c)
     c.imgPointer->hide();
     c.SpeedButton2 = MakePictureButton(form, "SpeedButton2", {517, 224, 67, 66}, ":/pictures/launch.svg", "Launch",
                                        ButtonFace::Raised);
+    for (const QKeySequence& keys : {QKeySequence(Qt::Key_F5), QKeySequence(Qt::CTRL | Qt::Key_L)})
+        QObject::connect(new QShortcut(keys, &form), &QShortcut::activated, c.SpeedButton2, &QToolButton::click);
 
     auto* shape = Place(new QFrame(&form), "Shape1", {-6, 296, 614, 4});
     look::Background(*shape, QColor(0, 160, 0));
@@ -202,7 +205,10 @@ void SetTabOrder(QWidget& form)
          {"CboVcard", "CboVmem", "CboSound", "CboSysmem", "CboCPU", "EdtImage", "BtnConvert1", "EdtCdrom", "OptBoot0",
           "OptBoot1", "Chk3264", "ChkFullScreen", "ChkAccel", "TxtCustom", "EdtImgInput", "EdtImgOutput",
           "EdtImageToResize", "SpinSize", "BtnSize", "BtnResize", "Defaults", "Button1", "EdtBase", "BtnBrowseBase",
-          "BtnBrowseBase1", "BtnBrowseBase2", "BtnBrowseResize", "Button5", "ChkDebug", "chkUSB"}) {
+          "BtnBrowseBase1", "BtnBrowseBase2", "BtnBrowseResize", "Button5", "ChkDebug", "chkUSB",
+          // then the picture buttons, in reading order: rows by their top edge, each left to right
+          "SpeedButton1", "SpeedButton4", "SpeedButton5", "SpeedButton3", "SpeedButton2", "SpeedButton6",
+          "SpeedButton7", "SpeedButton8", "SpeedButton9"}) {
         auto* next = form.findChild<QWidget*>(name);
         if (previous)
             QWidget::setTabOrder(previous, next);

@@ -13,7 +13,7 @@ Program::Program(UserDialogs& dialogs, const ProgramRunner& programs)
 {
     Form1.AttachInfoWindows(Dbg, FrmAbout);
     QApplication::setWindowIcon(SvgIcon(":/pictures/fendrel.svg"));
-    // A tool window does not count as the last window, so the main window ends the run itself.
+    // The main window ends the run itself, whatever other windows are still shown.
     QApplication::setQuitOnLastWindowClosed(false);
     QObject::connect(&Form1, &TForm1::Closed, qApp, &QCoreApplication::quit);
 }

@@ -4,6 +4,7 @@
 #include "ImageCommands.h"
 #include "ImageFormats.h"
 #include "Look.h"
+#include "ProgramInfo.h"
 #include "ReportErrors.h"
 
 #include <QApplication>
@@ -152,7 +153,7 @@ void TFrmCreateDSK::Button3Click()
 
 void TFrmCreateDSK::CboTypeChange(const QString& type)
 {
-    EdtDSK->setText(QString::fromStdString(WithImageType(chosenName_, type.toStdString())));
+    EdtDSK->setText(QString::fromStdString(WithImageType(chosenName_, type.toStdString(), host_)));
 }
 
 void TFrmCreateDSK::CmdCreateClick()
@@ -162,6 +163,9 @@ void TFrmCreateDSK::CmdCreateClick()
         dialogs_.Message("Please select Name/Location");
         return;
     }
+    // qemu-img create truncates whatever is there, and a type change can land on an existing image.
+    if (platform::FileExists(imagePath) && !dialogs_.Ask(imagePath + " already exists. Replace it?"))
+        return;
     const CommandLine command = CreateImageCommand(emulatorFolder_, imagePath, lblSize->text().toStdString(),
                                                    CboType->currentText().toStdString(), host_);
     // A failed start or a failed creation ends here with the error shown; the dialog stays open.

@@ -47,11 +47,13 @@ std::string_view ExtensionOf(std::string_view path)
     return path.substr(dot + 1);
 }
 
-std::string WithImageType(std::string_view chosenName, std::string_view type)
+std::string WithImageType(std::string_view chosenName, std::string_view type, const HostConventions& host)
 {
     if (chosenName.empty())
         return {};
-    const std::string_view stem = chosenName.substr(0, chosenName.find('.'));
+    const auto separator = chosenName.rfind(host.Separator);
+    const auto nameStart = separator == std::string_view::npos ? 0 : separator + host.Separator.size();
+    const std::string_view stem = chosenName.substr(0, chosenName.find('.', nameStart));
     std::string result(stem);
     result += '.';
     result += type;

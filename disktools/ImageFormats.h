@@ -1,5 +1,7 @@
 #pragma once
 
+#include "HostConventions.h"
+
 #include <array>
 #include <string>
 #include <string_view>
@@ -17,7 +19,9 @@ std::string ImageFormatOf(std::string_view typeOrExtension);
 // The extension of the file name that ends the path (after its last dot), or an empty text.
 std::string_view ExtensionOf(std::string_view path);
 
-// The chosen name up to its first dot, followed by "." and the type; empty without a chosen name.
-std::string WithImageType(std::string_view chosenName, std::string_view type);
+// The chosen name up to the first dot of its file name (after the host's last path separator),
+// followed by "." and the type; empty without a chosen name. Dots in folder names stay.
+std::string WithImageType(std::string_view chosenName, std::string_view type,
+                          const HostConventions& host = HostConventions::Native());
 
 } // namespace fendrel

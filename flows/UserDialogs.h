@@ -13,6 +13,8 @@ public:
     virtual void Message(const std::string& text) = 0;
     // The application's error dialog for a failed platform operation.
     virtual void Error(const std::string& text) = 0;
+    // A modal question with Yes and No, No being the default; true when the user says Yes.
+    virtual bool Ask(const std::string& question) = 0;
 
     // Filters are "description|pattern|description|pattern...". An empty result means cancelled.
     virtual std::string OpenFile(const std::string& filter) = 0;

@@ -1,6 +1,7 @@
 #include "DebugWindow.h"
 
 #include "Look.h"
+#include "QtScreens.h"
 
 #include <QCheckBox>
 #include <QGuiApplication>
@@ -51,6 +52,13 @@ void TDbg::print(const std::string& text)
         PlaceOnPrimaryScreen();
         show();
     }
+    Append(text);
+}
+
+void TDbg::Note(const std::string& text) { Append(text); }
+
+void TDbg::Append(const std::string& text)
+{
     if (text.empty())
         Memo1->setPlainText(QStringLiteral("empty") + Separator);
     else {
@@ -61,11 +69,16 @@ void TDbg::print(const std::string& text)
     Memo1->ensureCursorVisible();
 }
 
-// Lower part of the screen, left of its vertical centre line.
+// Lower part of the screen, left of its vertical centre line, and never past the screen's edge:
+// on a screen narrower than twice the window its left would be negative.
 void TDbg::PlaceOnPrimaryScreen()
 {
     const QSize screen = QGuiApplication::primaryScreen()->size();
-    move(screen.width() / 2 - width(), screen.height() - height() - 80);
+    const QSize frame = frameGeometry().size();
+    const ScreenRect placed = MovedInside(
+        {screen.width() / 2 - width(), screen.height() - height() - 80, frame.width(), frame.height()},
+        PrimaryAvailableArea());
+    move(placed.left, placed.top);
 }
 
 std::string TDbg::Log() const

@@ -18,6 +18,7 @@ public:
     explicit TDbg(QWidget* parent = nullptr);
 
     void print(const std::string& text) override;
+    void Note(const std::string& text) override;
 
     // The log as the user sees it, each entry followed by the separator.
     std::string Log() const;
@@ -30,6 +31,7 @@ public slots:
 
 private:
     void PlaceOnPrimaryScreen();
+    void Append(const std::string& text);
 
     QPlainTextEdit* Memo1;
     QPushButton* Button2;

@@ -2,6 +2,7 @@
 
 #include <QIconEngine>
 #include <QImage>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QSvgRenderer>
@@ -47,6 +48,33 @@ private:
     QPixmap cached_;
 };
 
+class PictureButton : public QToolButton {
+public:
+    using QToolButton::QToolButton;
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override
+    {
+        if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && !event->isAutoRepeat()) {
+            click();
+            return;
+        }
+        QToolButton::keyPressEvent(event);
+    }
+
+    // A flat button draws no frame of its own when focused, so the frame is drawn here.
+    void paintEvent(QPaintEvent* event) override
+    {
+        QToolButton::paintEvent(event);
+        if (!hasFocus())
+            return;
+        QPainter painter(this);
+        QPen pen(palette().color(QPalette::Highlight), 2, Qt::DotLine);
+        painter.setPen(pen);
+        painter.drawRoundedRect(QRectF(rect()).adjusted(1, 1, -1, -1), 3, 3);
+    }
+};
+
 } // namespace
 
 QIcon SvgIcon(const QString& picture) { return QIcon(new SvgIconEngine(picture)); }
@@ -54,11 +82,12 @@ QIcon SvgIcon(const QString& picture) { return QIcon(new SvgIconEngine(picture))
 QToolButton* MakePictureButton(QWidget& parent, const QString& name, const QRect& place, const QString& picture,
                                const QString& hint, ButtonFace face)
 {
-    auto* button = new QToolButton(&parent);
+    auto* button = new PictureButton(&parent);
     button->setObjectName(name);
     button->setGeometry(place);
-    button->setFocusPolicy(Qt::NoFocus);
+    button->setFocusPolicy(Qt::TabFocus);
     button->setToolTip(hint);
+    button->setAccessibleName(hint);
     button->setAutoRaise(face == ButtonFace::Flat);
     button->setIcon(SvgIcon(picture));
     constexpr int frame = 4;

@@ -13,8 +13,10 @@ namespace fendrel {
 // An icon drawn from an SVG picture at the size and pixel density it is shown at.
 QIcon SvgIcon(const QString& picture);
 
-// A picture button of the windows: no keyboard focus, a hint, and an SVG picture fitted into it.
-// Flat buttons show their frame only under the pointer; raised ones always do.
+// A picture button of the windows: a hint, which is also its name for screen readers, and an SVG
+// picture fitted into it. Tab reaches it and shows a focus frame; Space, Enter and Return press it.
+// A mouse click leaves the focus where it was. Flat buttons show their frame only under the
+// pointer; raised ones always do.
 enum class ButtonFace { Flat, Raised };
 QToolButton* MakePictureButton(QWidget& parent, const QString& name, const QRect& place, const QString& picture,
                                const QString& hint, ButtonFace face = ButtonFace::Flat);

@@ -2,7 +2,9 @@
 
 #include <QApplication>
 #include <QFileDialog>
+#include <QGridLayout>
 #include <QMessageBox>
+#include <QSpacerItem>
 
 namespace fendrel {
 
@@ -24,6 +26,23 @@ QString Pattern(QString pattern)
     return pattern.replace(QLatin1Char(';'), QLatin1Char(' '));
 }
 
+// A box sized to a short text like "Done." is so narrow that window managers cut its title down
+// to nothing; a spacer across the box's grid keeps it wide enough for the title and the frame's
+// buttons (the box sets its own size, so a minimum width of the box itself would not hold).
+constexpr int BoxMinimumWidth = 320;
+
+QMessageBox::StandardButton ShowBox(QMessageBox::Icon icon, const std::string& text,
+                                    QMessageBox::StandardButtons buttons,
+                                    QMessageBox::StandardButton defaultButton = QMessageBox::NoButton)
+{
+    QMessageBox box(icon, BoxTitle, Text(text), buttons, ActiveWindow());
+    box.setDefaultButton(defaultButton);
+    if (auto* grid = qobject_cast<QGridLayout*>(box.layout()))
+        grid->addItem(new QSpacerItem(BoxMinimumWidth, 0, QSizePolicy::Minimum, QSizePolicy::Fixed), grid->rowCount(),
+                      0, 1, grid->columnCount());
+    return static_cast<QMessageBox::StandardButton>(box.exec());
+}
+
 } // namespace
 
 QString QtFileFilter(const std::string& filter)
@@ -35,14 +54,14 @@ QString QtFileFilter(const std::string& filter)
     return entries.join(QStringLiteral(";;"));
 }
 
-void QtUserDialogs::Message(const std::string& text)
-{
-    QMessageBox::information(ActiveWindow(), BoxTitle, Text(text));
-}
+void QtUserDialogs::Message(const std::string& text) { ShowBox(QMessageBox::Information, text, QMessageBox::Ok); }
 
-void QtUserDialogs::Error(const std::string& text)
+void QtUserDialogs::Error(const std::string& text) { ShowBox(QMessageBox::Critical, text, QMessageBox::Ok); }
+
+bool QtUserDialogs::Ask(const std::string& question)
 {
-    QMessageBox::critical(ActiveWindow(), BoxTitle, Text(text));
+    return ShowBox(QMessageBox::Question, question, QMessageBox::Yes | QMessageBox::No, QMessageBox::No) ==
+           QMessageBox::Yes;
 }
 
 std::string QtUserDialogs::OpenFile(const std::string& filter)

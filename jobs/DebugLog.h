@@ -9,6 +9,9 @@ class DebugLog {
 public:
     virtual ~DebugLog() = default;
     virtual void print(const std::string& text) = 0;
+    // Appends a line as print does but leaves a hidden window hidden: news that all went well
+    // should not bring back a window the user closed.
+    virtual void Note(const std::string& text) = 0;
 };
 
 } // namespace fendrel

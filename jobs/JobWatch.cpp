@@ -10,6 +10,17 @@ JobWatch::JobWatch(ProgramRunner runner) : runner_(std::move(runner)) {}
 
 ProgramJob& JobWatch::Start(const std::string& folder, const CommandLine& commandLine)
 {
+    return StartWith(runner_.Start, folder, commandLine);
+}
+
+ProgramJob& JobWatch::StartInTerminal(const std::string& folder, const CommandLine& commandLine)
+{
+    return StartWith(runner_.StartInTerminal, folder, commandLine);
+}
+
+ProgramJob& JobWatch::StartWith(const decltype(ProgramRunner::Start)& start, const std::string& folder,
+                                const CommandLine& commandLine)
+{
     const std::string program = ProgramNameOf(commandLine.Program());
     if (!commandLine.Program().empty() && !runner_.Exists(commandLine.Program()))
         throw ProgramMissingError(MissingProgramText(program, WithoutLineBreaks(folder)));
@@ -19,7 +30,7 @@ ProgramJob& JobWatch::Start(const std::string& folder, const CommandLine& comman
     std::error_code ignored;
     std::filesystem::create_directories(logFolder, ignored);
     std::string logPath = platform::NewLogPath(logFolder, program, std::chrono::system_clock::now()).string();
-    auto process = runner_.Start(commandLine, logPath);
+    auto process = start(commandLine, logPath);
     platform::RemoveOldLogs(logFolder);
 
     const bool wasIdle = jobs_.empty();

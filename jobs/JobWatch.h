@@ -23,6 +23,8 @@ public:
     // cleared after the start. Throws ProgramMissingError, with nothing started, or
     // platform::StartProcessError. The job stays valid until it has reported.
     ProgramJob& Start(const std::string& folder, const CommandLine& commandLine);
+    // As Start, for a program that talks to its terminal; also throws platform::NoTerminalError.
+    ProgramJob& StartInTerminal(const std::string& folder, const CommandLine& commandLine);
 
     // Looks at every job once. A job that ended leaves the watch before it reports, so a report
     // may wait in a message box, during which Poll may run again.
@@ -33,6 +35,9 @@ public:
     std::function<void()> Started; // a job started while the watch was idle
 
 private:
+    ProgramJob& StartWith(const decltype(ProgramRunner::Start)& start, const std::string& folder,
+                          const CommandLine& commandLine);
+
     ProgramRunner runner_;
     std::vector<std::unique_ptr<ProgramJob>> jobs_;
 };

@@ -17,7 +17,10 @@ std::string ReadLog(const std::string& path)
 
 } // namespace
 
-ProgramRunner ProgramRunner::Native() { return {platform::ProgramExists, platform::StartWatchedProcess, "/dev/kvm"}; }
+ProgramRunner ProgramRunner::Native()
+{
+    return {platform::ProgramExists, platform::StartWatchedProcess, platform::StartWatchedInTerminal, "/dev/kvm"};
+}
 
 ProgramJob::ProgramJob(std::string program, std::string logPath, std::unique_ptr<platform::WatchedProcess> process)
     : program_(std::move(program)), logPath_(std::move(logPath)), process_(std::move(process)),
@@ -54,19 +57,27 @@ void ProgramJob::ReportProgress(const std::string& log)
 void ProgramJob::Report()
 {
     if (outcome_) {
-        if (echo_)
-            echo_->print(outcome_->Summary());
+        Echo(outcome_->Summary(), !outcome_->Succeeded());
         if (Ended)
             Ended(*outcome_);
         return;
     }
     const std::string note = runningNote_ ? runningNote_() : std::string();
-    if (echo_) {
-        const auto seconds = std::chrono::duration_cast<std::chrono::seconds>(*limit_).count();
-        echo_->print(program_ + " still running after " + std::to_string(seconds) + " seconds" + note);
-    }
+    const auto seconds = std::chrono::duration_cast<std::chrono::seconds>(*limit_).count();
+    Echo(program_ + " started (still running after " + std::to_string(seconds) + " s)" + note, false);
     if (LeftRunning)
         LeftRunning();
+}
+
+// Only a failure brings the log into view.
+void ProgramJob::Echo(const std::string& text, bool failed)
+{
+    if (!echo_)
+        return;
+    if (failed)
+        echo_->print(text);
+    else
+        echo_->Note(text);
 }
 
 } // namespace fendrel

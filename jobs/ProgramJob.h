@@ -20,6 +20,10 @@ struct ProgramRunner {
     std::function<std::unique_ptr<platform::WatchedProcess>(const CommandLine& commandLine,
                                                             const std::string& logPath)>
         Start;
+    // As Start, for a program that talks to its terminal.
+    std::function<std::unique_ptr<platform::WatchedProcess>(const CommandLine& commandLine,
+                                                            const std::string& logPath)>
+        StartInTerminal;
     std::string KvmDevice; // checked before a launch asks for KVM
 
     static ProgramRunner Native();
@@ -59,6 +63,7 @@ public:
 
 private:
     void ReportProgress(const std::string& log);
+    void Echo(const std::string& text, bool failed);
 
     std::string program_;
     std::string logPath_;

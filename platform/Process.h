@@ -15,6 +15,12 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+// A launch that needs a terminal where there is no terminal program; what() says what to install.
+class NoTerminalError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
 // How a child ended: its exit status, or, on POSIX, the signal that ended it.
 struct ProcessEnd {
     bool bySignal = false;
@@ -40,5 +46,12 @@ void StartProcess(const CommandLine& commandLine);
 // made anew. The file, never a pipe, is the child's own, so it outlives us too. When the file
 // cannot be made, the output is dropped and the child still starts.
 std::unique_ptr<WatchedProcess> StartWatchedProcess(const CommandLine& commandLine, const std::string& logPath);
+
+// As StartWatchedProcess, for a program that talks to its terminal: it gets a window the user can
+// type into and sees its output there. On Windows that is a console of its own and the log stays
+// empty; elsewhere it is the desktop's terminal, where a runner of ours starts the program and
+// copies its errors into the log. Throws NoTerminalError, with nothing started, where no terminal
+// program is found.
+std::unique_ptr<WatchedProcess> StartWatchedInTerminal(const CommandLine& commandLine, const std::string& logPath);
 
 } // namespace fendrel::platform

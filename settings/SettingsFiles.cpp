@@ -71,10 +71,14 @@ void SettingsFiles::ApplyPosition()
     }
     const auto top = PickDigits(LineStore::ReadLine(ConfigFile, 1));
     const auto left = PickDigits(LineStore::ReadLine(ConfigFile, 2));
-    if (top)
-        window_.SetTop(*top);
-    if (left)
-        window_.SetLeft(*left);
+    // A place off every screen (a lost minus sign, a monitor since unplugged) would leave the
+    // window out of reach: it then keeps its start-up place.
+    if (window_.TitleBarInReachAt(top.value_or(window_.Top()), left.value_or(window_.Left()))) {
+        if (top)
+            window_.SetTop(*top);
+        if (left)
+            window_.SetLeft(*left);
+    }
     if (const auto folder = ConfigLine(4))
         settings_.SetEmulatorFolder(*folder);
 }

@@ -13,6 +13,9 @@ public:
     virtual int Left() const = 0;
     virtual void SetTop(int top) = 0;
     virtual void SetLeft(int left) = 0;
+    // Whether the window's title bar, its top-left corner put here, would lie on some screen
+    // where the user can take hold of it.
+    virtual bool TitleBarInReachAt(int top, int left) const = 0;
     virtual void StopIndicatorTimer() = 0;  // timer stopped, picture left as it is
     virtual void SwitchIndicatorOff() = 0;  // timer stopped, picture hidden
 };

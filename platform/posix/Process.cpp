@@ -1,4 +1,5 @@
 #include "Process.h"
+#include "RunnerStatus.h"
 
 #include <atomic>
 #include <cerrno>
@@ -86,13 +87,6 @@ struct PublishedEnd {
     }
 };
 
-ProcessEnd EndOf(int waitStatus)
-{
-    if (WIFSIGNALED(waitStatus))
-        return {true, WTERMSIG(waitStatus)};
-    return {false, WEXITSTATUS(waitStatus)};
-}
-
 // Nobody else waits for the child, so it would stay a zombie until we exit; a detached thread
 // waits for it instead, and the GUI thread never blocks. The thread shares the published end
 // with the handle, so either may go first.
@@ -103,8 +97,8 @@ void ReapWhenDone(pid_t child, std::shared_ptr<PublishedEnd> published = nullptr
         pid_t reaped = -1;
         while ((reaped = waitpid(child, &status, 0)) == -1 && errno == EINTR) {
         }
-        if (published)
-            published->Publish(reaped == child ? EndOf(status) : ProcessEnd{false, -1}); // a lost status fails
+        if (published) // a lost status fails
+            published->Publish(reaped == child ? EndOfWaitStatus(status) : ProcessEnd{false, -1});
     }).detach();
 }
 
@@ -140,9 +134,11 @@ private:
     int number_;
 };
 
+// Appended to: where a terminal runs the program, the terminal and our runner inside it both
+// write to the log, and neither may write over the other.
 int OpenLog(const std::string& logPath)
 {
-    const int log = open(logPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    const int log = open(logPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_APPEND | O_CLOEXEC, 0644);
     return log >= 0 ? log : open("/dev/null", O_WRONLY | O_CLOEXEC);
 }
 

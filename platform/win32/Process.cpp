@@ -100,4 +100,12 @@ std::unique_ptr<WatchedProcess> StartWatchedProcess(const CommandLine& commandLi
     return std::make_unique<WindowsWatchedProcess>(child.hProcess);
 }
 
+std::unique_ptr<WatchedProcess> StartWatchedInTerminal(const CommandLine& commandLine, const std::string&)
+{
+    // A console window of its own, which the user reads and types into; nothing goes to the log.
+    STARTUPINFOA startup{};
+    const PROCESS_INFORMATION child = Create(commandLine, startup, FALSE, CREATE_NEW_CONSOLE);
+    return std::make_unique<WindowsWatchedProcess>(child.hProcess);
+}
+
 } // namespace fendrel::platform

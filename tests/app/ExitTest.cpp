@@ -5,6 +5,7 @@
 #include <QAbstractButton>
 #include <QComboBox>
 #include <QSignalSpy>
+#include <QTimer>
 
 #include <filesystem>
 
@@ -44,6 +45,15 @@ TEST_F(ExitTest, TheCloseBoxEndsTheProgramWritingNothing)
     EXPECT_EQ(folder.Read("config.ini"), config);
     EXPECT_EQ(closed.count(), 1);
     EXPECT_FALSE(Form1().isVisible());
+}
+
+TEST_F(ExitTest, ClosingTheMainWindowEndsTheRunWhileTheDebugWindowIsShown)
+{
+    program->Dbg.print("a line");
+    QTimer::singleShot(0, &Form1(), [this] { Form1().close(); });
+    // Only a guard against a hang: a run that does not end fails.
+    QTimer::singleShot(std::chrono::seconds(30), [] { QCoreApplication::exit(1); });
+    EXPECT_EQ(QApplication::exec(), 0);
 }
 
 TEST_F(ExitTest, SaveConfigWritesProfilePathsAndProgramSettings)

@@ -40,6 +40,29 @@ TEST_F(LaunchTest, StartsTheLineBuiltFromWhatTheControlsShow)
     EXPECT_TRUE(dialogs.Calls().empty());
 }
 
+TEST_F(LaunchTest, OnlyALineThatTalksToItsTerminalIsStartedInOne)
+{
+    const struct {
+        const char* videoCard;
+        const char* extraOptions;
+        bool inTerminal;
+    } cases[] = {
+        {"VGA std", "", false},
+        {"no display device", "", true},
+        {"Bochs", "-serial mon:stdio", true},
+        {"Bochs", "-display curses", true},
+        {"Bochs", "-append \"console=ttyS0 -nographic\"", false},
+    };
+    for (const auto& c : cases) {
+        Find<QComboBox>("CboVcard").setEditText(c.videoCard);
+        Find<QPlainTextEdit>("TxtCustom").setPlainText(c.extraOptions);
+        Click("SpeedButton2");
+        ASSERT_FALSE(programs.jobs.empty());
+        EXPECT_EQ(programs.jobs.back().InTerminal(), c.inTerminal) << programs.jobs.back().CommandLine();
+    }
+    EXPECT_EQ(programs.jobs.size(), std::size(cases));
+}
+
 TEST_F(LaunchTest, BothDrivesEmptyIsRefusedWithAMessageAndStartsNothing)
 {
     Find<QLineEdit>("EdtImage").setText("ab");

@@ -13,6 +13,7 @@
 #include <QSpinBox>
 #include <QTimer>
 #include <QToolButton>
+#include <QWindow>
 
 namespace fendrel::test {
 namespace {
@@ -141,12 +142,15 @@ TEST_F(MainWindowLayout, TheConversionProgressIsHiddenAndCoversNoOtherControl)
         EXPECT_FALSE(bar.geometry().intersects(design.place)) << design.name;
 }
 
-TEST_F(MainWindowLayout, IsAFixedToolWindowWithItsClientSize)
+// An ordinary window, so the desktop lists it in its taskbar and window switcher; a tool window is
+// left out of both.
+TEST_F(MainWindowLayout, IsAnOrdinaryFixedWindowWithOnlyTheCloseBox)
 {
     Start();
     EXPECT_EQ(Form1().size(), QSize(609, 480));
     EXPECT_EQ(Form1().minimumSize(), Form1().maximumSize());
-    EXPECT_EQ(Form1().windowType(), Qt::Tool);
+    EXPECT_EQ(Form1().windowType(), Qt::Window);
+    EXPECT_EQ(Form1().windowHandle()->transientParent(), nullptr);
     EXPECT_TRUE(Form1().windowFlags().testFlag(Qt::WindowCloseButtonHint));
     EXPECT_FALSE(Form1().windowFlags().testFlag(Qt::WindowMinimizeButtonHint));
     EXPECT_FALSE(Form1().windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
@@ -208,7 +212,10 @@ TEST_F(MainWindowLayout, KeyboardFocusFollowsTheDesignOrder)
                            "EdtCdrom", "OptBoot0", "OptBoot1", "Chk3264", "ChkFullScreen", "ChkAccel", "TxtCustom",
                            "EdtImgInput", "EdtImgOutput", "EdtImageToResize", "SpinSize", "BtnSize", "BtnResize",
                            "Defaults", "Button1", "EdtBase", "BtnBrowseBase", "BtnBrowseBase1", "BtnBrowseBase2",
-                           "BtnBrowseResize", "Button5", "ChkDebug", "chkUSB"};
+                           "BtnBrowseResize", "Button5", "ChkDebug", "chkUSB",
+                           // the picture buttons, in reading order: rows by their top edge, left to right
+                           "SpeedButton1", "SpeedButton4", "SpeedButton5", "SpeedButton3", "SpeedButton2",
+                           "SpeedButton6", "SpeedButton7", "SpeedButton8", "SpeedButton9"};
     // Walk the window's focus chain once round; a list or spin box brings its own text field along.
     std::vector<std::string> chain;
     QWidget* widget = &Find(order[0]);
@@ -220,8 +227,6 @@ TEST_F(MainWindowLayout, KeyboardFocusFollowsTheDesignOrder)
         widget = widget->nextInFocusChain();
     } while (widget != &Find(order[0]));
     EXPECT_EQ(chain, std::vector<std::string>(std::begin(order), std::end(order)));
-    for (const char* name : {"SpeedButton1", "SpeedButton2", "SpeedButton3", "SpeedButton4", "SpeedButton9"})
-        EXPECT_EQ(Find(name).focusPolicy(), Qt::NoFocus) << name;
 }
 
 } // namespace

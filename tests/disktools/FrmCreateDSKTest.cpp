@@ -15,6 +15,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include <functional>
 #include <memory>
 
 namespace fendrel {
@@ -155,7 +156,7 @@ TEST_F(CreateDiskTest, TypeChangeRewritesTheChosenNameNotTheField)
         std::string expected;
     } cases[] = {
         {"C:\\vm\\disk.img", "qcow", "C:\\vm\\disk.qcow"},
-        {"C:\\vm.old\\disk.img", "vdi", "C:\\vm.vdi"},
+        {"C:\\vm.old\\disk.img", "vdi", "C:\\vm.old\\disk.vdi"},
         {"C:\\vm\\disk", "vhd", "C:\\vm\\disk.vhd"},
     };
     for (const auto& c : cases) {
@@ -183,6 +184,64 @@ TEST_F(CreateDiskTest, TypeChangeRewritesTheChosenNameNotTheField)
     EXPECT_EQ(Path(), "C:\\vm\\disk.v");
     QTest::keyClicks(CboType().lineEdit(), "h");
     EXPECT_EQ(Path(), "C:\\vm\\disk.vh");
+}
+
+class PosixCreateDiskTest : public CreateDiskTest {
+protected:
+    PosixCreateDiskTest() : CreateDiskTest(HostConventions::Posix()) {}
+};
+
+TEST_F(PosixCreateDiskTest, TypeChangeKeepsDotsInFolderNames)
+{
+    Open();
+    Browse("/home/ann/my.vms/new/disk.img");
+    PickType("vdi");
+    EXPECT_EQ(Path(), "/home/ann/my.vms/new/disk.vdi");
+    Browse("/home/ann/.local/share/vms/disk");
+    PickType("qed");
+    EXPECT_EQ(Path(), "/home/ann/.local/share/vms/disk.qed");
+}
+
+// However the name came about, Create on an existing file asks first; No leaves the dialog open and
+// starts nothing, Yes creates.
+TEST_F(PosixCreateDiskTest, CreateOverAnExistingFileAsksFirst)
+{
+    folder.Write("disk.img", "an image");
+    folder.Write("disk.vdi", "an image");
+    const struct {
+        const char* how;
+        std::function<void()> name;
+        std::string path;
+    } cases[] = {
+        {"browsed", [&] { Browse(folder.PathOf("disk.img")); }, folder.PathOf("disk.img")},
+        {"picked type", [&] { Browse(folder.PathOf("disk.new")); PickType("vdi"); }, folder.PathOf("disk.vdi")},
+        {"typed type", [&] { Browse(folder.PathOf("disk.new")); CboType().setEditText("img"); },
+         folder.PathOf("disk.img")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.how);
+        dialogs.Forget();
+        programs.jobs.clear();
+        Open();
+        c.name();
+        ASSERT_EQ(Path(), c.path);
+
+        dialogs.AnswerQuestion(false);
+        CmdCreate().click();
+        EXPECT_EQ(dialogs.Questions(), std::vector<std::string>{c.path + " already exists. Replace it?"});
+        EXPECT_TRUE(programs.jobs.empty());
+        EXPECT_TRUE(dialogs.Messages().empty());
+        EXPECT_TRUE(dialog.isVisible());
+        EXPECT_EQ(Path(), c.path);
+
+        dialogs.AnswerQuestion(true);
+        CmdCreate().click();
+        ASSERT_EQ(programs.jobs.size(), 1u);
+        EXPECT_NE(programs.jobs[0].CommandLine().find(c.path), std::string::npos);
+        EXPECT_EQ(dialogs.Messages(), std::vector<std::string>{"Done."});
+        EXPECT_FALSE(dialog.isVisible());
+    }
+    EXPECT_EQ(folder.Read("disk.img"), "an image");
 }
 
 struct CreateCase {

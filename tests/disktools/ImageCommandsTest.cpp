@@ -113,22 +113,30 @@ TEST(ImageFormats, EveryListedTypeThatNamesAFormatGivesQemuImgsName)
     EXPECT_EQ(ImageTypes.front(), "qcow2");
 }
 
-TEST(ImageFormats, TypeChangeCutsTheChosenNameAtItsFirstDot)
+TEST(ImageFormats, TypeChangeCutsTheFileNameAtItsFirstDotAndKeepsTheFolder)
 {
     const struct {
+        HostConventions host;
         std::string chosen, type, expected;
     } cases[] = {
-        {"C:\\vm\\disk.img", "qcow", "C:\\vm\\disk.qcow"},
-        {"C:\\vm.old\\disk.img", "vdi", "C:\\vm.vdi"},
-        {"C:\\vm\\disk", "vhd", "C:\\vm\\disk.vhd"},
-        {"C:\\vm\\disk.vdi", "vmdk", "C:\\vm\\disk.vmdk"},
-        {"C:\\vm\\disk.tar.gz", "qed", "C:\\vm\\disk.qed"},
-        {"C:\\vm\\disk.img", "", "C:\\vm\\disk."},
-        {"C:\\vm\\disk.img", "ab", "C:\\vm\\disk.ab"},
-        {"", "qcow2", ""},
+        {HostConventions::Windows(), "C:\\vm\\disk.img", "qcow", "C:\\vm\\disk.qcow"},
+        {HostConventions::Windows(), "C:\\vm.old\\disk.img", "vdi", "C:\\vm.old\\disk.vdi"},
+        {HostConventions::Windows(), "C:\\vm.old\\disk", "vdi", "C:\\vm.old\\disk.vdi"},
+        {HostConventions::Windows(), "C:\\vm\\disk", "vhd", "C:\\vm\\disk.vhd"},
+        {HostConventions::Windows(), "C:\\vm\\disk.vdi", "vmdk", "C:\\vm\\disk.vmdk"},
+        {HostConventions::Windows(), "C:\\vm\\disk.tar.gz", "qed", "C:\\vm\\disk.qed"},
+        {HostConventions::Windows(), "C:\\vm\\disk.img", "", "C:\\vm\\disk."},
+        {HostConventions::Windows(), "C:\\vm\\disk.img", "ab", "C:\\vm\\disk.ab"},
+        {HostConventions::Windows(), "disk.img", "vdi", "disk.vdi"},
+        {HostConventions::Windows(), "", "qcow2", ""},
+        {HostConventions::Posix(), "/home/ann/my.vms/new/disk.img", "vdi", "/home/ann/my.vms/new/disk.vdi"},
+        {HostConventions::Posix(), "~/.local/share/vms/disk.img", "vdi", "~/.local/share/vms/disk.vdi"},
+        {HostConventions::Posix(), "/home/ann/my.vms/disk", "qed", "/home/ann/my.vms/disk.qed"},
+        // A backslash is part of a POSIX file name, not a separator.
+        {HostConventions::Posix(), "/vm/a.b\\disk.img", "vhd", "/vm/a.vhd"},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(WithImageType(c.chosen, c.type), c.expected) << c.chosen << " " << c.type;
+        EXPECT_EQ(WithImageType(c.chosen, c.type, c.host), c.expected) << c.chosen << " " << c.type;
 }
 
 } // namespace

@@ -113,6 +113,27 @@ TEST_F(ImageToolsE2eTest, CreateMakesAnImageOfTheChosenTypeAndSize)
     EXPECT_FALSE(folder.Exists("my"));
 }
 
+TEST_F(ImageToolsE2eTest, AnExistingImageSurvivesACreateAnsweredWithNo)
+{
+    const std::string path = VmPath("kept disk.qcow2");
+    CreateDisk(path, "qcow2", 250);
+    ASSERT_TRUE(BecomesImage(path, "qcow2", 250 * MiB));
+    ASSERT_EQ(test::RunQemuTool("qemu-io", {"-c", "write -P 0x5a 0 1M", QString::fromStdString(path)}), 0);
+    const auto written = std::filesystem::last_write_time(path);
+
+    dialogs.AnswerQuestion(false);
+    CreateDisk(path, "qcow2", 1000);
+
+    EXPECT_EQ(dialogs.Questions(), std::vector<std::string>{path + " already exists. Replace it?"});
+    EXPECT_EQ(dialogs.Messages(), std::vector<std::string>{"Done."}) << "only the first creation";
+    const auto info = test::QemuImgInfo(path);
+    ASSERT_TRUE(info);
+    EXPECT_EQ(info->virtualSize, 250 * MiB);
+    EXPECT_EQ(std::filesystem::last_write_time(path), written);
+    EXPECT_EQ(test::RunQemuTool("qemu-io", {"-c", "read -P 0x5a 0 1M", QString::fromStdString(path)}), 0)
+        << "the written data is still there";
+}
+
 TEST_F(ImageToolsE2eTest, ConvertCopiesTheContentsIntoTheFormatOfTheOutputsExtension)
 {
     const std::string source = VmPath("old disk.qcow2");

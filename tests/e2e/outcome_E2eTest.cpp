@@ -170,7 +170,7 @@ TEST_F(OutcomeE2eTest, AGoodLaunchShowsNothingAndRunsOnAfterTheProgramHasEnded)
     const std::string log = fendrel.readAllStandardOutput().toStdString();
     EXPECT_EQ(fendrel.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(fendrel.exitCode(), 0) << fendrel.readAllStandardError().toStdString();
-    EXPECT_NE(log.find("qemu-system-x86_64 still running after 10 seconds"), std::string::npos) << log;
+    EXPECT_NE(log.find("qemu-system-x86_64 started (still running after 10 s)"), std::string::npos) << log;
     EXPECT_TRUE(QFile::exists(runFolder + "/config.ini")) << "ended by its Exit button";
 
     QmpClient survivor;
@@ -195,13 +195,13 @@ TEST_F(OutcomeE2eTest, AnAcceleratedLaunchWithoutKvmRunsUnderTcgAndSaysWhy)
     qmp.Connect(FilePath("accelerated.sock"));
     EXPECT_EQ(qmp.Execute("query-kvm")["enabled"].toBool(), kvmError == 0);
 
-    ASSERT_TRUE(test::Eventually([&] { return program.Dbg.Log().find(" still running after ") != std::string::npos; }));
+    ASSERT_TRUE(test::Eventually([&] { return program.Dbg.Log().find("(still running after ") != std::string::npos; }));
     const std::string log = program.Dbg.Log();
     const std::string reason = KvmUnavailableReason(kvmError);
     EXPECT_EQ(dialogs.Messages(), reason.empty() ? std::vector<std::string>{} : std::vector<std::string>{reason});
     EXPECT_EQ(log.rfind(KvmCheckEcho(kvmError) + "\r\n\"/usr/bin/qemu-system-x86_64\"", 0), 0u) << log;
     EXPECT_NE(log.find(" -accel kvm -accel tcg " + ControlOptions("accelerated") + "\r\n"), std::string::npos) << log;
-    EXPECT_NE(log.find(" still running after 10 seconds" + AccelerationOutcome(kvmError == 0) + "\r\n"),
+    EXPECT_NE(log.find(" started (still running after 10 s)" + AccelerationOutcome(kvmError == 0) + "\r\n"),
               std::string::npos)
         << log;
 

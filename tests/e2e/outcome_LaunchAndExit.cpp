@@ -30,7 +30,7 @@ int main(int argc, char* argv[])
         program.Form1.findChild<QAbstractButton*>("SpeedButton2")->click();
         const bool watchOver = fendrel::test::RunEventsUntil([&] {
             const std::string log = program.Dbg.Log();
-            return log.find(" still running after ") != std::string::npos || log.find(" ended with ") != std::string::npos;
+            return log.find("(still running after ") != std::string::npos || log.find(" ended with ") != std::string::npos;
         });
         program.Form1.findChild<QAbstractButton*>("Button1")->click();
         std::printf("%s", program.Dbg.Log().c_str());

@@ -1,9 +1,16 @@
+#include "GuiTest.h"
+#include "ModalAnswer.h"
 #include "QtUserDialogs.h"
 #include "ReportErrors.h"
 #include "ScriptedDialogs.h"
 
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTest>
+
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <stdexcept>
 
 namespace fendrel::test {
@@ -37,6 +44,47 @@ TEST(ReportErrors, ShowsARaisedErrorAndEndsOnlyThatWork)
     ReportErrors(dialogs, [&] { after = true; });
     EXPECT_EQ(dialogs.Errors(), std::vector<std::string>{"Failed to execute \"x\" : 2"});
     EXPECT_TRUE(after);
+}
+
+using QtBoxes = GuiTest;
+
+TEST_F(QtBoxes, AQuestionIsAnsweredNoByEnterAndYesOnlyByItsButton)
+{
+    QtUserDialogs dialogs;
+    AnswerNextModal([](QWidget& box) { QTest::keyClick(&box, Qt::Key_Return); });
+    EXPECT_FALSE(dialogs.Ask("/vm/disk.img already exists. Replace it?"));
+
+    QString shown;
+    AnswerNextModal([&](QWidget& box) {
+        auto& question = dynamic_cast<QMessageBox&>(box);
+        shown = question.text();
+        question.button(QMessageBox::Yes)->click();
+    });
+    EXPECT_TRUE(dialogs.Ask("/vm/disk.img already exists. Replace it?"));
+    EXPECT_EQ(shown, "/vm/disk.img already exists. Replace it?");
+}
+
+TEST_F(QtBoxes, EveryBoxCarriesTheProgramsTitleAndIsWideEnoughToShowIt)
+{
+    QtUserDialogs dialogs;
+    const std::function<void()> boxes[] = {
+        [&] { dialogs.Message("Done."); },
+        [&] { dialogs.Message("Done"); },
+        [&] { dialogs.Error("Nothing to Resize"); },
+        [&] { dialogs.Ask("/vm/d.img already exists. Replace it?"); },
+    };
+    for (const auto& show : boxes) {
+        QString title;
+        int width = 0;
+        AnswerNextModal([&](QWidget& box) {
+            title = box.windowTitle();
+            width = box.width();
+            QTest::keyClick(&box, Qt::Key_Escape);
+        });
+        show();
+        EXPECT_EQ(title, "Fendrel");
+        EXPECT_GE(width, 320);
+    }
 }
 
 } // namespace

@@ -17,6 +17,7 @@ namespace fs = std::filesystem;
 class RecordingLog : public DebugLog {
 public:
     void print(const std::string& text) override { lines.push_back(text); }
+    void Note(const std::string& text) override { lines.push_back("(quiet) " + text); }
     std::vector<std::string> lines;
 };
 
@@ -119,7 +120,7 @@ TEST_F(ProgramJobTest, AWatchForAWhileLetsAProgramStillRunningThenGoUntouched)
     running.EchoOutcomeTo(log);
     ASSERT_TRUE(programs.AwaitAllReported());
     EXPECT_EQ(heard, std::vector<std::string>{"left running"});
-    EXPECT_EQ(log.lines, std::vector<std::string>{"qemu-system-x86_64 still running after 0 seconds"});
+    EXPECT_EQ(log.lines, std::vector<std::string>{"(quiet) qemu-system-x86_64 started (still running after 0 s)"});
 
     // One that has ended by the time the watch looks is reported as ended.
     heard.clear();
@@ -160,7 +161,7 @@ TEST_F(ProgramJobTest, ANoteForAProgramLeftRunningEndsItsOutcome)
     running.EchoOutcomeTo(log);
     running.NoteWhenLeftRunning(note);
     ASSERT_TRUE(programs.AwaitAllReported());
-    EXPECT_EQ(log.lines, std::vector<std::string>{"qemu-system-x86_64 still running after 0 seconds; asked while running"});
+    EXPECT_EQ(log.lines, std::vector<std::string>{"(quiet) qemu-system-x86_64 started (still running after 0 s); asked while running"});
 
     programs.Next({"", ProcessEnd{false, 1}});
     Start(Emulator()).NoteWhenLeftRunning(note);

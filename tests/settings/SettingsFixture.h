@@ -22,6 +22,7 @@ public:
     int Left() const override { return left; }
     void SetTop(int value) override { top = value; }
     void SetLeft(int value) override { left = value; }
+    bool TitleBarInReachAt(int, int) const override { return true; }
     void StopIndicatorTimer() override { indicatorCalls.push_back("stop"); }
     void SwitchIndicatorOff() override { indicatorCalls.push_back("off"); }
 };

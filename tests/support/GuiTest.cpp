@@ -1,7 +1,13 @@
 #include "GuiTest.h"
 
 #include <QDeadlineTimer>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QTemporaryFile>
 #include <QThread>
+
+#include <stdexcept>
 
 namespace fendrel::test {
 
@@ -19,6 +25,25 @@ QApplication& Application()
     // Windows come and go within single tests; the test program decides when it ends.
     application->setQuitOnLastWindowClosed(false);
     return *application;
+}
+
+bool UseScreens(const std::vector<QRect>& screens)
+{
+    if (QCoreApplication::instance())
+        throw std::logic_error("the screens are set before the application is made");
+    QJsonArray list;
+    for (const QRect& screen : screens)
+        list.append(QJsonObject{{"name", QStringLiteral("screen%1").arg(list.size())},
+                                {"x", screen.x()},
+                                {"y", screen.y()},
+                                {"width", screen.width()},
+                                {"height", screen.height()}});
+    // Read by the platform when the application is made, so it lives as long as the program.
+    static QTemporaryFile config;
+    if (!config.open() || config.write(QJsonDocument(QJsonObject{{"screens", list}}).toJson()) < 0 || !config.flush())
+        throw std::runtime_error("cannot write the offscreen screens file");
+    qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + config.fileName().toLocal8Bit());
+    return true;
 }
 
 bool RunEventsUntil(const std::function<bool()>& condition)

@@ -6,6 +6,18 @@ namespace fendrel::test {
 
 void ScriptedDialogs::Message(const std::string& text) { Show(Kind::Message, text); }
 void ScriptedDialogs::Error(const std::string& text) { Show(Kind::Error, text); }
+bool ScriptedDialogs::Ask(const std::string& question)
+{
+    calls_.push_back({Kind::Question, question});
+    if (questionAnswers_.empty()) {
+        ADD_FAILURE() << "a question was asked without a scripted answer: " << question;
+        return false;
+    }
+    const bool yes = questionAnswers_.front();
+    questionAnswers_.pop_front();
+    return yes;
+}
+
 std::string ScriptedDialogs::OpenFile(const std::string& filter) { return Reply(Kind::OpenFile, filter); }
 std::string ScriptedDialogs::SaveFile(const std::string& filter) { return Reply(Kind::SaveFile, filter); }
 std::string ScriptedDialogs::ChooseFolder() { return Reply(Kind::ChooseFolder, ""); }

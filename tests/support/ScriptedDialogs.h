@@ -14,20 +14,23 @@ namespace fendrel::test {
 // the test, so every dialog a test causes is one it expected.
 class ScriptedDialogs : public UserDialogs {
 public:
-    enum class Kind { Message, Error, OpenFile, SaveFile, ChooseFolder };
+    enum class Kind { Message, Error, Question, OpenFile, SaveFile, ChooseFolder };
     struct Call {
         Kind kind;
-        std::string text; // the message or error text, the filter of a file dialog, empty for a folder
+        std::string text; // the message, error or question, the filter of a file dialog, empty for a folder
         bool operator==(const Call&) const = default;
     };
 
     // The next file or folder dialog returns `answer`; "" is a cancel.
     void Answer(const std::string& answer) { answers_.push_back(answer); }
-    bool AllAnswersUsed() const { return answers_.empty(); }
+    // The next question is answered Yes (true) or No; a question without one fails the test.
+    void AnswerQuestion(bool yes) { questionAnswers_.push_back(yes); }
+    bool AllAnswersUsed() const { return answers_.empty() && questionAnswers_.empty(); }
 
     const std::vector<Call>& Calls() const { return calls_; }
     std::vector<std::string> Messages() const { return TextsOf(Kind::Message); }
     std::vector<std::string> Errors() const { return TextsOf(Kind::Error); }
+    std::vector<std::string> Questions() const { return TextsOf(Kind::Question); }
     void Forget() { calls_.clear(); }
 
     // Runs inside Message() and Error(), while the code under test waits for the box to be closed.
@@ -35,6 +38,7 @@ public:
 
     void Message(const std::string& text) override;
     void Error(const std::string& text) override;
+    bool Ask(const std::string& question) override;
     std::string OpenFile(const std::string& filter) override;
     std::string SaveFile(const std::string& filter) override;
     std::string ChooseFolder() override;
@@ -46,6 +50,7 @@ private:
 
     std::vector<Call> calls_;
     std::deque<std::string> answers_;
+    std::deque<bool> questionAnswers_;
 };
 
 } // namespace fendrel::test

@@ -19,9 +19,10 @@ private:
 
 } // namespace
 
-ScriptedPrograms::Job::Job(std::string commandLine, std::string logPath, std::optional<platform::ProcessEnd> end)
+ScriptedPrograms::Job::Job(std::string commandLine, std::string logPath, std::optional<platform::ProcessEnd> end,
+                           bool inTerminal)
     : commandLine_(std::move(commandLine)), logPath_(std::move(logPath)),
-      end_(std::make_shared<std::optional<platform::ProcessEnd>>(end))
+      end_(std::make_shared<std::optional<platform::ProcessEnd>>(end)), inTerminal_(inTerminal)
 {
 }
 
@@ -40,12 +41,17 @@ std::unique_ptr<platform::WatchedProcess> ScriptedPrograms::Job::Process() const
 ProgramRunner ScriptedPrograms::Runner()
 {
     return {[this](const std::string& programPath) { return missing.count(programPath) == 0; },
-            [this](const CommandLine& commandLine, const std::string& logPath) { return Start(commandLine, logPath); },
+            [this](const CommandLine& commandLine, const std::string& logPath) {
+                return Start(commandLine, logPath, false);
+            },
+            [this](const CommandLine& commandLine, const std::string& logPath) {
+                return Start(commandLine, logPath, true);
+            },
             kvmDevice};
 }
 
 std::unique_ptr<platform::WatchedProcess> ScriptedPrograms::Start(const CommandLine& commandLine,
-                                                                  const std::string& logPath)
+                                                                  const std::string& logPath, bool inTerminal)
 {
     if (!failStartWith.empty())
         throw platform::StartProcessError(failStartWith);
@@ -54,7 +60,7 @@ std::unique_ptr<platform::WatchedProcess> ScriptedPrograms::Start(const CommandL
         script = std::move(scripts_.front());
         scripts_.pop_front();
     }
-    const Job& job = jobs.emplace_back(commandLine.Render(), logPath, script.end);
+    const Job& job = jobs.emplace_back(commandLine.Render(), logPath, script.end, inTerminal);
     std::ofstream(logPath, std::ios::binary); // the log is made at the start, as a real one is
     job.Write(script.output);
     return job.Process();

@@ -27,8 +27,9 @@ public:
     // One job that was started.
     class Job {
     public:
-        Job(std::string commandLine, std::string logPath, std::optional<platform::ProcessEnd> end);
+        Job(std::string commandLine, std::string logPath, std::optional<platform::ProcessEnd> end, bool inTerminal);
         const std::string& CommandLine() const { return commandLine_; }
+        bool InTerminal() const { return inTerminal_; } // started as a program that talks to its terminal
         const std::string& LogPath() const { return logPath_; }
         void Write(const std::string& text) const; // adds to the job's log
         void End(platform::ProcessEnd end) const;
@@ -38,6 +39,7 @@ public:
         std::string commandLine_;
         std::string logPath_;
         std::shared_ptr<std::optional<platform::ProcessEnd>> end_;
+        bool inTerminal_;
     };
 
     ProgramRunner Runner();
@@ -58,7 +60,8 @@ public:
     std::string kvmDevice = cache.Path() + "/kvm"; // not there until a test makes it
 
 private:
-    std::unique_ptr<platform::WatchedProcess> Start(const CommandLine& commandLine, const std::string& logPath);
+    std::unique_ptr<platform::WatchedProcess> Start(const CommandLine& commandLine, const std::string& logPath,
+                                                    bool inTerminal);
 
     std::deque<Script> scripts_;
     JobWatch watch_{Runner()};

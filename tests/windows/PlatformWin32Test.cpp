@@ -1,9 +1,10 @@
-// Fendrel's Windows platform layer: StartProcess with CreateProcessA, VersionText from the program's
-// own version block, FileExists.
+// Fendrel's Windows platform layer: StartProcess with CreateProcessA, StartWatchedInTerminal,
+// VersionText from the program's own version block, FileExists.
 #include <windows.h>
 
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -63,6 +64,18 @@ TEST_F(StartedProgram, AFailedStartRaisesTheSystemsErrorNumber)
     }
     StartProcess(CommandLine(program_).Add("still").Add("works"));
     ASSERT_TRUE(Reported());
+}
+
+TEST_F(StartedProgram, InATerminalTheProgramGetsAConsoleOfItsOwnAndItsEndIsWatched)
+{
+    const std::string log = folder_ / "qemu.log";
+    const auto process = StartWatchedInTerminal(CommandLine(program_).AddText(R"(-nographic "two words")"), log);
+    ASSERT_TRUE(Reported());
+    EXPECT_EQ(ReadWholeFile(Report()), "-nographic\ntwo words\n");
+    std::optional<ProcessEnd> end;
+    ASSERT_TRUE(WaitUntil([&] { return (end = process->Ended()).has_value(); }));
+    EXPECT_EQ(*end, ProcessEnd{});
+    EXPECT_FALSE(std::filesystem::exists(log)) << "its output stays in its console";
 }
 
 // What a copy of the version probe prints as its own version text.

@@ -1,0 +1,104 @@
+#include "Process.h"
+#include "ProgramInfo.h"
+#include "RunnerStatus.h"
+#include "TerminalChoice.h"
+
+#include <cerrno>
+#include <cstdlib>
+#include <fcntl.h>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <unistd.h>
+
+namespace fendrel::platform {
+
+namespace {
+
+// Looked for beside our own program file.
+constexpr const char* RunnerName = "fendrel-terminal-runner";
+
+std::optional<std::string> Variable(const char* name)
+{
+    const char* value = std::getenv(name);
+    return value ? std::optional<std::string>(value) : std::nullopt;
+}
+
+std::string RunnerPath()
+{
+    std::error_code error;
+    const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", error);
+    return (self.parent_path() / RunnerName).string();
+}
+
+CommandLine Command(const std::vector<std::string>& arguments)
+{
+    CommandLine command(arguments.front());
+    for (auto argument = arguments.begin() + 1; argument != arguments.end(); ++argument)
+        command.Add(*argument);
+    return command;
+}
+
+// The emulator's end comes from the runner's status file; the terminal's own end counts only when
+// it failed, for then the runner may never have run.
+class TerminalWatch : public WatchedProcess {
+public:
+    TerminalWatch(std::unique_ptr<WatchedProcess> terminal, std::string statusPath)
+        : terminal_(std::move(terminal)), statusPath_(std::move(statusPath))
+    {
+    }
+    // Gone, the file tells the runner that nobody watches any more.
+    ~TerminalWatch() override { unlink(statusPath_.c_str()); }
+    TerminalWatch(const TerminalWatch&) = delete;
+    TerminalWatch& operator=(const TerminalWatch&) = delete;
+
+    std::optional<ProcessEnd> Ended() override
+    {
+        // The terminal's end is asked first: a terminal that waits for the runner ends only after
+        // the status is written, so a status missing after its end will never come.
+        const std::optional<ProcessEnd> terminalEnd = terminal_->Ended();
+        std::ifstream file(statusPath_, std::ios::binary);
+        if (const auto status = ReadRunnerStatus(std::string(std::istreambuf_iterator<char>(file), {})))
+            return status;
+        if (terminalEnd && !terminalEnd->Succeeded())
+            return terminalEnd;
+        return std::nullopt;
+    }
+
+private:
+    std::unique_ptr<WatchedProcess> terminal_;
+    std::string statusPath_;
+};
+
+} // namespace
+
+std::unique_ptr<WatchedProcess> StartWatchedInTerminal(const CommandLine& commandLine, const std::string& logPath)
+{
+    const std::optional<TerminalProgram> terminal =
+        FindTerminal(Variable("TERMINAL"), Variable("PATH").value_or("/usr/bin:/bin"));
+    if (!terminal)
+        throw NoTerminalError("This launch talks to a terminal (-nographic, -display curses or stdio), but no "
+                              "terminal program was found. Install one, for example xterm (package \"xterm\"), "
+                              "or name yours in the TERMINAL environment variable.");
+    const std::string runner = RunnerPath();
+    if (!ProgramExists(runner))
+        throw StartProcessError("Failed to execute " + runner + " : " + std::to_string(ENOENT));
+
+    const std::string statusPath = std::filesystem::path(logPath).replace_extension(".status").string();
+    const int status = open(statusPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+    if (status >= 0)
+        close(status);
+
+    std::vector<std::string> command{runner, logPath, statusPath, commandLine.Program()};
+    const std::vector<std::string> emulator = commandLine.Arguments();
+    command.insert(command.end(), emulator.begin(), emulator.end());
+    const std::vector<std::string> arguments = TerminalArguments(*terminal, command);
+    try {
+        return std::make_unique<TerminalWatch>(StartWatchedProcess(Command(arguments), logPath), statusPath);
+    } catch (const StartProcessError&) {
+        unlink(statusPath.c_str());
+        throw;
+    }
+}
+
+} // namespace fendrel::platform
