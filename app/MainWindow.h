@@ -34,6 +34,7 @@ public:
 
     MachineSettings& Settings() { return settings_; }
     UserDialogs& Dialogs() { return dialogs_; }
+    const DiskToolsControls& DiskToolControls() const { return c_.tools; }
 
     int Top() const override;
     int Left() const override;

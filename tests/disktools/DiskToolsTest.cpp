@@ -35,7 +35,7 @@ protected:
     explicit DiskToolsTest(HostConventions host = HostConventions::Posix())
         : host_(std::move(host)), Form1(dialogs, programs.Jobs()),
           FrmCreateDSK(dialogs, Dbg, programs.Jobs(), host_),
-          tools(Form1, Form1.Settings(), dialogs, Dbg, FrmCreateDSK, programs.Jobs(), host_)
+          tools(Form1.DiskToolControls(), Form1.Settings(), dialogs, Dbg, FrmCreateDSK, programs.Jobs(), host_)
     {
         Form1.Settings().SetEmulatorFolder(host_.DefaultEmulatorFolder);
         Form1.SwitchIndicatorOff();
