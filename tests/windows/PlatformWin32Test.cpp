@@ -37,7 +37,7 @@ protected:
 
 TEST_F(StartedProgram, TheLineGoesToTheProgramUnchanged)
 {
-    StartProcess(Quoted(program_) + R"( -cpu athlon "two words"  -cdrom "")");
+    StartProcess(CommandLine(program_).AddText(R"(-cpu athlon "two words"  -cdrom "")"));
     ASSERT_TRUE(Reported());
     EXPECT_EQ(ReadWholeFile(Report()), "-cpu\nathlon\ntwo words\n-cdrom\n\n");
 }
@@ -45,7 +45,7 @@ TEST_F(StartedProgram, TheLineGoesToTheProgramUnchanged)
 TEST_F(StartedProgram, StartReturnsWhileTheChildRuns)
 {
     const std::string go = folder_ / "go";
-    StartProcess(Quoted(program_) + " --await " + Quoted(go) + " started");
+    StartProcess(CommandLine(program_).Add("--await").AddQuoted(go).Add("started"));
     // Only now may the child go on: had the start waited for it, it would never have come back.
     std::ofstream(go).put('\n');
     ASSERT_TRUE(Reported());
@@ -54,22 +54,22 @@ TEST_F(StartedProgram, StartReturnsWhileTheChildRuns)
 
 TEST_F(StartedProgram, AFailedStartRaisesTheSystemsErrorNumber)
 {
-    const std::string missing = Quoted(folder_ / "qemu-system-x86_64.exe") + " -cpu athlon -m 16";
+    const CommandLine missing = CommandLine(folder_ / "qemu-system-x86_64.exe").AddText("-cpu athlon -m 16");
     try {
         StartProcess(missing);
-        ADD_FAILURE() << "started: " << missing;
+        ADD_FAILURE() << "started: " << missing.Render();
     } catch (const StartProcessError& failure) {
-        EXPECT_EQ(std::string(failure.what()), "Failed to execute " + missing + " : " +
+        EXPECT_EQ(std::string(failure.what()), "Failed to execute " + missing.Render() + " : " +
                                                    std::to_string(ERROR_FILE_NOT_FOUND));
     }
-    StartProcess(Quoted(program_) + " still works");
+    StartProcess(CommandLine(program_).Add("still").Add("works"));
     ASSERT_TRUE(Reported());
 }
 
 TEST_F(StartedProgram, InATerminalTheProgramGetsAConsoleOfItsOwnAndItsEndIsWatched)
 {
     const std::string log = folder_ / "qemu.log";
-    const auto process = StartWatchedInTerminal(Quoted(program_) + R"( -nographic "two words")", log);
+    const auto process = StartWatchedInTerminal(CommandLine(program_).AddText(R"(-nographic "two words")"), log);
     ASSERT_TRUE(Reported());
     EXPECT_EQ(ReadWholeFile(Report()), "-nographic\ntwo words\n");
     std::optional<ProcessEnd> end;
