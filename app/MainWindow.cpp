@@ -70,11 +70,11 @@ void Show(QAbstractButton& box, bool on)
 
 } // namespace
 
-TForm1::TForm1(UserDialogs& dialogs, ProgramRunner programs, QWidget* parent)
+TForm1::TForm1(UserDialogs& dialogs, JobWatch& jobs, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
       files_(settings_, *this),
       dialogs_(dialogs),
-      programs_(std::move(programs)),
+      jobs_(jobs),
       c_(BuildMainWindowControls(*this)),
       indicator_(*c_.Timer1, *c_.imgPointer)
 {
@@ -87,7 +87,7 @@ TForm1::TForm1(UserDialogs& dialogs, ProgramRunner programs, QWidget* parent)
                         Field::Boot, Field::ExtraOptions, Field::EmulatorFolder, Field::Accelerate})
         ShowField(field);
     c_.ChkAccel->setToolTip(Text(AccelerateHint(HostConventions::Native(),
-                                                platform::DeviceAccessError(programs_.KvmDevice))));
+                                                platform::DeviceAccessError(jobs_.Runner().KvmDevice))));
     settings_.SettingsChanged = [this] { indicator_.Start(); };
     settings_.FieldChanged = [this](Field field) { ShowField(field); };
     ConnectControls();
@@ -245,7 +245,7 @@ void TForm1::SpeedButton2Click()
     ReportErrors(dialogs_, [&] {
         LaunchMachine(
             settings_, hooks,
-            [&](const std::string& commandLine) { StartEmulator(commandLine, echo, controlSocket); }, host,
+            [&](const CommandLine& commandLine) { StartEmulator(commandLine, echo, controlSocket); }, host,
             controlSocket);
     });
 }
@@ -253,7 +253,7 @@ void TForm1::SpeedButton2Click()
 // The launch goes on either way: the emulator falls back to its software emulator by itself.
 void TForm1::CheckAcceleration(bool echo)
 {
-    const int deviceError = platform::DeviceAccessError(programs_.KvmDevice);
+    const int deviceError = platform::DeviceAccessError(jobs_.Runner().KvmDevice);
     c_.ChkAccel->setToolTip(Text(AccelerateHint(HostConventions::Native(), deviceError)));
     const std::string reason = KvmUnavailableReason(deviceError);
     if (!reason.empty() && !accelerationReasonShown_) {
@@ -266,12 +266,11 @@ void TForm1::CheckAcceleration(bool echo)
 
 // A start that fails at once is the commonest trouble with an emulator, and it would go unseen:
 // its own words and the line it was given are shown then.
-void TForm1::StartEmulator(const std::string& commandLine, bool echo, const std::string& controlSocket)
+void TForm1::StartEmulator(const CommandLine& commandLine, bool echo, const std::string& controlSocket)
 {
-    ProgramRunner programs = programs_;
-    if (AsksForTerminal(platform::SplitCommandLine(commandLine)))
-        programs.Start = programs_.StartInTerminal;
-    ProgramJob& job = ProgramJob::Start(programs, settings_.EmulatorFolder(), commandLine, *this);
+    ProgramJob& job = AsksForTerminal(commandLine.Arguments())
+                          ? jobs_.StartInTerminal(settings_.EmulatorFolder(), commandLine)
+                          : jobs_.Start(settings_.EmulatorFolder(), commandLine);
     job.WatchFor(EmulatorStartWatch);
     if (echo)
         job.EchoOutcomeTo(*debugLog_);
@@ -281,13 +280,13 @@ void TForm1::StartEmulator(const std::string& commandLine, bool echo, const std:
             platform::RemoveSocketWhenEmulatorEnds(controlSocket);
             return AccelerationOutcome(kvmEnabled);
         });
-        connect(&job, &ProgramJob::Ended, this,
-                [controlSocket] { platform::RemoveSocketWhenEmulatorEnds(controlSocket); });
     }
-    connect(&job, &ProgramJob::Ended, this, [this, commandLine](const JobOutcome& outcome) {
+    job.Ended = [this, controlSocket, line = commandLine.Render()](const JobOutcome& outcome) {
+        if (!controlSocket.empty())
+            platform::RemoveSocketWhenEmulatorEnds(controlSocket);
         if (!outcome.Succeeded())
-            dialogs_.Error(outcome.FailureText() + "\n\nCommand line: " + commandLine);
-    });
+            dialogs_.Error(outcome.FailureText() + "\n\nCommand line: " + line);
+    };
 }
 
 void TForm1::SpeedButton3Click()

@@ -5,7 +5,7 @@
 #include "Launch.h"
 #include "MachineSettings.h"
 #include "MainWindowControls.h"
-#include "ProgramJob.h"
+#include "JobWatch.h"
 #include "SettingsFiles.h"
 #include "UserDialogs.h"
 
@@ -26,7 +26,7 @@ public:
     // longer is left alone.
     static constexpr std::chrono::seconds EmulatorStartWatch{10};
 
-    TForm1(UserDialogs& dialogs, ProgramRunner programs, QWidget* parent = nullptr);
+    TForm1(UserDialogs& dialogs, JobWatch& jobs, QWidget* parent = nullptr);
 
     // The information windows are made after the main window; they are handed over before it is
     // shown.
@@ -34,6 +34,7 @@ public:
 
     MachineSettings& Settings() { return settings_; }
     UserDialogs& Dialogs() { return dialogs_; }
+    const DiskToolsControls& DiskToolControls() const { return c_.tools; }
 
     int Top() const override;
     int Left() const override;
@@ -66,13 +67,13 @@ private:
     void ShowField(Field field);
     void ShowDerivedStates();
     QComboBox& ListOf(Field listField) const;
-    void StartEmulator(const std::string& commandLine, bool echo, const std::string& controlSocket);
+    void StartEmulator(const CommandLine& commandLine, bool echo, const std::string& controlSocket);
     void CheckAcceleration(bool echo);
 
     MachineSettings settings_;
     SettingsFiles files_;
     UserDialogs& dialogs_;
-    ProgramRunner programs_;
+    JobWatch& jobs_;
     DebugLog* debugLog_ = nullptr;
     QDialog* about_ = nullptr;
     MainWindowControls c_;

@@ -95,7 +95,7 @@ void BuildEmulatorFolderStrip(QWidget& form, MainWindowControls& c)
     Label(form, "Label1", "QEMU Base Folder", {31, 20, 148, 19});
     c.EdtBase = Field(form, "EdtBase", {184, 16, 278, 23});
     look::GreyBackground(*c.EdtBase);
-    BrowseButton(form, "BtnBrowseBase", {464, 16, 32, 21});
+    c.tools.browseEmulatorFolder = BrowseButton(form, "BtnBrowseBase", {464, 16, 32, 21});
     c.SpeedButton1 = MakePictureButton(form, "SpeedButton1", {536, 4, 72, 68}, ":/pictures/about.svg", "About");
 }
 
@@ -121,18 +121,21 @@ void BuildHardwareArea(QWidget& form, MainWindowControls& c)
 void BuildDrivesAndCommands(QWidget& form, MainWindowControls& c)
 {
     Label(form, "Label7", "Disk Image:", {18, 176, 90, 19});
-    Button(form, "BtnConvert1", "Create", {117, 176, 70, 21});
+    c.tools.createDisk = Button(form, "BtnConvert1", "Create", {117, 176, 70, 21});
     c.EdtImage = ImageField(form, "EdtImage", {18, 200, 248, 23});
     c.OptBoot0 = Place(new QRadioButton("Boot", &form), "OptBoot0", {216, 178, 45, 19});
-    MakePictureButton(form, "SpeedButton4", {268, 193, 49, 42}, ":/pictures/attach_drive.svg", "Attach Drive");
-    MakePictureButton(form, "SpeedButton5", {320, 191, 55, 44}, ":/pictures/disconnect_drive.svg",
-                      "Disconnect Drive");
+    c.tools.attachDrive = MakePictureButton(form, "SpeedButton4", {268, 193, 49, 42}, ":/pictures/attach_drive.svg",
+                                            "Attach Drive");
+    c.tools.disconnectDrive = MakePictureButton(form, "SpeedButton5", {320, 191, 55, 44},
+                                                ":/pictures/disconnect_drive.svg", "Disconnect Drive");
 
     Label(form, "Label10", "CD Rom Image:", {16, 229, 119, 19});
     c.EdtCdrom = ImageField(form, "EdtCdrom", {16, 253, 248, 24});
     c.OptBoot1 = Place(new QRadioButton("Boot", &form), "OptBoot1", {214, 232, 45, 19});
-    MakePictureButton(form, "SpeedButton6", {268, 239, 53, 47}, ":/pictures/load_cd.svg", "Load CD/DVD");
-    MakePictureButton(form, "SpeedButton7", {320, 239, 57, 49}, ":/pictures/remove_cd.svg", "Remove CD/DVD");
+    c.tools.loadCd =
+        MakePictureButton(form, "SpeedButton6", {268, 239, 53, 47}, ":/pictures/load_cd.svg", "Load CD/DVD");
+    c.tools.removeCd =
+        MakePictureButton(form, "SpeedButton7", {320, 239, 57, 49}, ":/pictures/remove_cd.svg", "Remove CD/DVD");
 
     Label(form, "Label15", "Append QEMU Options:", {447, 176, 137, 19}, look::CondensedCaption(13));
     c.Button5 = Button(form, "Button5", "C", {424, 200, 20, 20});
@@ -152,44 +155,46 @@ void BuildDrivesAndCommands(QWidget& form, MainWindowControls& c)
     c.imgPointer->hide();
     c.SpeedButton2 = MakePictureButton(form, "SpeedButton2", {517, 224, 67, 66}, ":/pictures/launch.svg", "Launch",
                                        ButtonFace::Raised);
-    for (const QKeySequence keys : {QKeySequence(Qt::Key_F5), QKeySequence(Qt::CTRL | Qt::Key_L)})
+    for (const QKeySequence& keys : {QKeySequence(Qt::Key_F5), QKeySequence(Qt::CTRL | Qt::Key_L)})
         QObject::connect(new QShortcut(keys, &form), &QShortcut::activated, c.SpeedButton2, &QToolButton::click);
 
     auto* shape = Place(new QFrame(&form), "Shape1", {-6, 296, 614, 4});
     look::Background(*shape, QColor(0, 160, 0));
 }
 
-void BuildImageTools(QWidget& form)
+void BuildImageTools(QWidget& form, DiskToolsControls& c)
 {
     Label(form, "Label4", "Convert an Image", {240, 304, 132, 19});
     Label(form, "Label5", "Input Image", {23, 337, 78, 16}, look::BoldSerif(13));
-    Field(form, "EdtImgInput", {112, 337, 278, 23});
-    BrowseButton(form, "BtnBrowseBase1", {392, 337, 32, 21});
+    c.convertInput = Field(form, "EdtImgInput", {112, 337, 278, 23});
+    c.browseConvertInput = BrowseButton(form, "BtnBrowseBase1", {392, 337, 32, 21});
     Label(form, "Label6", "Output Image", {14, 369, 87, 16}, look::BoldSerif(13));
-    Field(form, "EdtImgOutput", {111, 369, 278, 23});
-    BrowseButton(form, "BtnBrowseBase2", {392, 371, 32, 21});
-    MakePictureButton(form, "SpeedButton8", {432, 337, 63, 63}, ":/pictures/convert.svg", "Convert");
+    c.convertOutput = Field(form, "EdtImgOutput", {111, 369, 278, 23});
+    c.browseConvertOutput = BrowseButton(form, "BtnBrowseBase2", {392, 371, 32, 21});
+    c.convert = MakePictureButton(form, "SpeedButton8", {432, 337, 63, 63}, ":/pictures/convert.svg", "Convert");
     // Beside the heading, over no other control; shown only while conversions run.
-    auto* progress = Place(new QProgressBar(&form), "PrgConvert", {384, 304, 217, 20});
-    progress->setRange(0, 100);
-    progress->hide();
+    c.convertProgress = Place(new QProgressBar(&form), "PrgConvert", {384, 304, 217, 20});
+    c.convertProgress->setRange(0, 100);
+    c.convertProgress->hide();
 
     Label(form, "Label12", "Resize Image", {7, 400, 100, 19});
-    Field(form, "EdtImageToResize", {111, 400, 278, 23});
-    BrowseButton(form, "BtnBrowseResize", {392, 402, 32, 21});
+    c.imageToResize = Field(form, "EdtImageToResize", {111, 400, 278, 23});
+    c.browseImageToResize = BrowseButton(form, "BtnBrowseResize", {392, 402, 32, 21});
     Label(form, "Label13", "+", {104, 435, 12, 21}, look::BoldSerif(19));
-    auto* amount = Place(new QSpinBox(&form), "SpinSize", {117, 429, 52, 26});
-    amount->setRange(1, 999);
-    amount->setValue(1);
-    amount->setFont(look::BoldSans(15));
-    Button(form, "BtnSize", "MB", {171, 429, 38, 28});
-    Button(form, "BtnResize", "Resize", {217, 429, 56, 28});
-    MakePictureButton(form, "SpeedButton9", {288, 424, 43, 53}, ":/pictures/load_image.svg", "Load Image");
+    c.resizeAmount = Place(new QSpinBox(&form), "SpinSize", {117, 429, 52, 26});
+    c.resizeAmount->setRange(1, 999);
+    c.resizeAmount->setValue(1);
+    c.resizeAmount->setFont(look::BoldSans(15));
+    c.resizeUnit = Button(form, "BtnSize", "MB", {171, 429, 38, 28});
+    c.resize = Button(form, "BtnResize", "Resize", {217, 429, 56, 28});
+    c.loadImage =
+        MakePictureButton(form, "SpeedButton9", {288, 424, 43, 53}, ":/pictures/load_image.svg", "Load Image");
 }
 
 void BuildBottomRow(QWidget& form, MainWindowControls& c)
 {
     c.ChkDebug = Place(new QCheckBox("Debug", &form), "ChkDebug", {12, 434, 55, 19});
+    c.tools.logCommands = c.ChkDebug;
     c.Defaults = Button(form, "Defaults", "Defaults", {531, 416, 70, 24});
     c.Button1 = Button(form, "Button1", "Exit", {531, 448, 70, 23});
 
@@ -225,7 +230,7 @@ MainWindowControls BuildMainWindowControls(QWidget& form)
     BuildEmulatorFolderStrip(form, c);
     BuildHardwareArea(form, c);
     BuildDrivesAndCommands(form, c);
-    BuildImageTools(form);
+    BuildImageTools(form, c.tools);
     BuildBottomRow(form, c);
     SetTabOrder(form);
     return c;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "DiskToolsControls.h"
+
 class QCheckBox;
 class QComboBox;
 class QLabel;
@@ -15,8 +17,8 @@ namespace fendrel {
 
 class SvgPicture;
 
-// The main window's controls that its own handlers use. Every control, these and the rest, is a
-// child of the window named by its objectName, which is how the disk tools and the tests find them.
+// The main window's controls that its own handlers and the disk tools use. Every control, these
+// and the rest, is a child of the window named by its objectName, which is how the tests find them.
 struct MainWindowControls {
     QLineEdit* EdtBase;
     QToolButton* SpeedButton1;
@@ -43,6 +45,7 @@ struct MainWindowControls {
     QPushButton* Defaults;
     QPushButton* Button1;
     QTimer* Timer1;
+    DiskToolsControls tools;
 };
 
 // Builds every control of the main window at its design place with its design value.

@@ -7,9 +7,9 @@
 namespace fendrel {
 
 Program::Program(UserDialogs& dialogs, const ProgramRunner& programs)
-    : Form1(dialogs, programs),
-      FrmCreateDSK(dialogs, Dbg, programs),
-      Tools(Form1, Form1.Settings(), dialogs, Dbg, FrmCreateDSK, programs)
+    : jobs_(programs), jobTimer_(jobs_), Form1(dialogs, jobs_),
+      FrmCreateDSK(dialogs, Dbg, jobs_),
+      Tools(Form1.DiskToolControls(), Form1.Settings(), dialogs, Dbg, FrmCreateDSK, jobs_)
 {
     Form1.AttachInfoWindows(Dbg, FrmAbout);
     QApplication::setWindowIcon(SvgIcon(":/pictures/fendrel.svg"));

@@ -5,7 +5,8 @@
 #include "DiskTools.h"
 #include "FrmCreateDSK.h"
 #include "MainWindow.h"
-#include "ProgramJob.h"
+#include "JobTimer.h"
+#include "JobWatch.h"
 #include "UserDialogs.h"
 
 namespace fendrel {
@@ -18,6 +19,11 @@ public:
 
     void Show();
 
+private:
+    JobWatch jobs_;
+    JobTimer jobTimer_;
+
+public:
     TForm1 Form1;
     TDbg Dbg;
     TFrmAbout FrmAbout;

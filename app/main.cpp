@@ -1,11 +1,16 @@
 #include "Program.h"
 #include "QtUserDialogs.h"
+#include "StartOptions.h"
 
 #include <QApplication>
+
+#include <iostream>
 
 int main(int argc, char* argv[])
 {
     QApplication application(argc, argv);
+    if (!fendrel::ApplyStartOptions(argc, argv, std::cerr))
+        return 1;
 
     fendrel::QtUserDialogs dialogs;
     fendrel::Program program(dialogs, fendrel::ProgramRunner::Native());

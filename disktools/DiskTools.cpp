@@ -1,28 +1,19 @@
 #include "DiskTools.h"
 
-#include "DialogFilters.h"
 #include "FrmCreateDSK.h"
-#include "ImageCommands.h"
-#include "ReportErrors.h"
 
 #include <QAbstractButton>
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QSpinBox>
-#include <QWidget>
-
-#include <stdexcept>
 
 namespace fendrel {
 
 namespace {
 
-template <typename Control> Control* Find(QWidget& window, const char* name)
+template <typename Flow> void Wire(QAbstractButton* button, QObject& owner, Flow& flow, void (Flow::*action)())
 {
-    auto* control = window.findChild<Control*>(name);
-    if (!control)
-        throw std::logic_error(std::string("the main window has no control ") + name);
-    return control;
+    QObject::connect(button, &QAbstractButton::clicked, &owner, [&flow, action] { (flow.*action)(); });
 }
 
 std::string Text(const QLineEdit* field) { return field->text().toStdString(); }
@@ -31,145 +22,56 @@ void SetText(QLineEdit* field, const std::string& text) { field->setText(QString
 
 } // namespace
 
-DiskTools::DiskTools(QWidget& mainWindow, MachineSettings& settings, UserDialogs& dialogs, DebugLog& debugLog,
-                     TFrmCreateDSK& createDisk, ProgramRunner programs, HostConventions host)
-    : settings_(settings), dialogs_(dialogs), debugLog_(debugLog),
-      createDisk_(createDisk), programs_(std::move(programs)), host_(std::move(host)),
-      EdtImgInput(Find<QLineEdit>(mainWindow, "EdtImgInput")),
-      EdtImgOutput(Find<QLineEdit>(mainWindow, "EdtImgOutput")),
-      EdtImageToResize(Find<QLineEdit>(mainWindow, "EdtImageToResize")),
-      SpinSize(Find<QSpinBox>(mainWindow, "SpinSize")), BtnSize(Find<QAbstractButton>(mainWindow, "BtnSize")),
-      ChkDebug(Find<QAbstractButton>(mainWindow, "ChkDebug")),
-      convertProgress_(*Find<QProgressBar>(mainWindow, "PrgConvert"))
+DiskTools::DiskTools(const DiskToolsControls& controls, MachineSettings& settings, UserDialogs& dialogs,
+                     DebugLog& debugLog, TFrmCreateDSK& createDisk, JobWatch& jobs, HostConventions host)
+    : c_(controls), createDisk_(createDisk), imageTools_(*this, settings, dialogs, debugLog, jobs, std::move(host)),
+      driveSlots_(settings, dialogs)
 {
-    Connect(mainWindow, "BtnConvert1", &DiskTools::BtnConvert1Click);
-    Connect(mainWindow, "BtnBrowseBase1", &DiskTools::BtnBrowseBase1Click);
-    Connect(mainWindow, "BtnBrowseBase2", &DiskTools::BtnBrowseBase2Click);
-    Connect(mainWindow, "SpeedButton8", &DiskTools::SpeedButton8Click);
-    Connect(mainWindow, "BtnBrowseResize", &DiskTools::BtnBrowseResizeClick);
-    Connect(mainWindow, "BtnSize", &DiskTools::BtnSizeClick);
-    Connect(mainWindow, "BtnResize", &DiskTools::BtnResizeClick);
-    Connect(mainWindow, "SpeedButton9", &DiskTools::SpeedButton9Click);
-    Connect(mainWindow, "BtnBrowseBase", &DiskTools::BtnBrowseBaseClick);
-    Connect(mainWindow, "SpeedButton4", &DiskTools::SpeedButton4Click);
-    Connect(mainWindow, "SpeedButton5", &DiskTools::SpeedButton5Click);
-    Connect(mainWindow, "SpeedButton6", &DiskTools::SpeedButton6Click);
-    Connect(mainWindow, "SpeedButton7", &DiskTools::SpeedButton7Click);
+    Wire(c_.createDisk, *this, imageTools_, &ImageTools::CreateDisk);
+    Wire(c_.browseConvertInput, *this, imageTools_, &ImageTools::BrowseConvertInput);
+    Wire(c_.browseConvertOutput, *this, imageTools_, &ImageTools::BrowseConvertOutput);
+    Wire(c_.convert, *this, imageTools_, &ImageTools::Convert);
+    Wire(c_.browseImageToResize, *this, imageTools_, &ImageTools::BrowseImageToResize);
+    Wire(c_.resizeUnit, *this, imageTools_, &ImageTools::SwitchResizeUnit);
+    Wire(c_.resize, *this, imageTools_, &ImageTools::Resize);
+    Wire(c_.loadImage, *this, imageTools_, &ImageTools::LoadImageToResize);
+    Wire(c_.browseEmulatorFolder, *this, driveSlots_, &DriveSlots::BrowseEmulatorFolder);
+    Wire(c_.attachDrive, *this, driveSlots_, &DriveSlots::AttachDrive);
+    Wire(c_.disconnectDrive, *this, driveSlots_, &DriveSlots::DisconnectDrive);
+    Wire(c_.loadCd, *this, driveSlots_, &DriveSlots::LoadCd);
+    Wire(c_.removeCd, *this, driveSlots_, &DriveSlots::RemoveCd);
 }
 
-void DiskTools::Connect(QWidget& mainWindow, const char* buttonName, void (DiskTools::*handler)())
-{
-    connect(Find<QAbstractButton>(mainWindow, buttonName), &QAbstractButton::clicked, this, handler);
-}
+std::string DiskTools::ConvertInput() const { return Text(c_.convertInput); }
+void DiskTools::SetConvertInput(const std::string& path) { SetText(c_.convertInput, path); }
+std::string DiskTools::ConvertOutput() const { return Text(c_.convertOutput); }
+void DiskTools::SetConvertOutput(const std::string& path) { SetText(c_.convertOutput, path); }
+std::string DiskTools::ImageToResize() const { return Text(c_.imageToResize); }
+void DiskTools::SetImageToResize(const std::string& path) { SetText(c_.imageToResize, path); }
+std::string DiskTools::ResizeAmount() const { return c_.resizeAmount->text().toStdString(); }
+void DiskTools::SetResizeAmount(int amount) { c_.resizeAmount->setValue(amount); }
+std::string DiskTools::ResizeUnit() const { return c_.resizeUnit->text().toStdString(); }
+void DiskTools::SetResizeUnit(const std::string& unit) { c_.resizeUnit->setText(QString::fromStdString(unit)); }
+bool DiskTools::LogsCommands() const { return c_.logCommands->isChecked(); }
 
-ProgramJob& DiskTools::StartJob(const std::string& command)
+void DiskTools::ShowConversions(int running, int meanPercent)
 {
-    ProgramJob& job = ProgramJob::Start(programs_, settings_.EmulatorFolder(), command, *this);
-    if (ChkDebug->isChecked()) {
-        debugLog_.print(command);
-        job.EchoOutcomeTo(debugLog_);
+    QProgressBar& bar = *c_.convertProgress;
+    if (running == 0) {
+        bar.hide();
+        bar.reset();
+        return;
     }
-    return job;
+    bar.setFormat(running == 1 ? QStringLiteral("%p%") : QStringLiteral("%1 conversions %p%").arg(running));
+    bar.setValue(meanPercent);
+    bar.show();
 }
 
-// qemu-img's own words when it failed; on success doneMessage, unless it is empty.
-void DiskTools::ReportOutcome(ProgramJob& job, const std::string& doneMessage)
+std::string DiskTools::OpenCreateDisk(const std::string& emulatorFolder)
 {
-    connect(&job, &ProgramJob::Ended, this, [this, doneMessage](const JobOutcome& outcome) {
-        if (!outcome.Succeeded())
-            dialogs_.Error(outcome.FailureText());
-        else if (!doneMessage.empty())
-            dialogs_.Message(doneMessage);
-    });
-}
-
-void DiskTools::BtnConvert1Click()
-{
-    createDisk_.SetEmulatorFolder(settings_.EmulatorFolder());
+    createDisk_.SetEmulatorFolder(emulatorFolder);
     createDisk_.exec();
-    const std::string created = createDisk_.TakeImageToLoad();
-    if (!created.empty())
-        settings_.SetHardDiskImage(created);
+    return createDisk_.TakeImageToLoad();
 }
-
-void DiskTools::BtnBrowseBase1Click() { SetText(EdtImgInput, dialogs_.OpenFile(DialogFilters::ImagesAndAllFiles)); }
-
-void DiskTools::BtnBrowseBase2Click() { SetText(EdtImgOutput, dialogs_.SaveFile(DialogFilters::Images)); }
-
-void DiskTools::BtnBrowseResizeClick() { SetText(EdtImageToResize, dialogs_.OpenFile(DialogFilters::Images)); }
-
-void DiskTools::SpeedButton8Click()
-{
-    const std::string input = Text(EdtImgInput);
-    const std::string output = Text(EdtImgOutput);
-    if (input.empty()) {
-        dialogs_.Message("Intput Filename is missing");
-        return;
-    }
-    if (output.empty()) {
-        dialogs_.Message("Output Filename is missing");
-        return;
-    }
-    const std::string command = ConvertImageCommand(settings_.EmulatorFolder(), input, output, host_);
-    ReportErrors(dialogs_, [&] {
-        ProgramJob& job = StartJob(command);
-        convertProgress_.Follow(job);
-        ReportOutcome(job, "");
-    });
-}
-
-void DiskTools::BtnSizeClick()
-{
-    BtnSize->setText(BtnSize->text() == "MB" ? "GB" : "MB");
-    SpinSize->setValue(1);
-}
-
-void DiskTools::BtnResizeClick()
-{
-    const std::string image = Text(EdtImageToResize);
-    if (image.empty()) {
-        dialogs_.Message("Nothing to Resize");
-        return;
-    }
-    const std::string command = ResizeImageCommand(settings_.EmulatorFolder(), image, SpinSize->text().toStdString(),
-                                                   BtnSize->text().toStdString(), host_);
-    ReportErrors(dialogs_, [&] { ReportOutcome(StartJob(command), "Done"); });
-}
-
-void DiskTools::SpeedButton9Click()
-{
-    const std::string image = Text(EdtImageToResize);
-    if (image.empty()) {
-        dialogs_.Message("Nothing to Load");
-        return;
-    }
-    settings_.SetHardDiskImage(image);
-}
-
-void DiskTools::BtnBrowseBaseClick()
-{
-    // A cancelled folder dialog reports no folder; the machine keeps the one it has.
-    const std::string folder = dialogs_.ChooseFolder();
-    if (!folder.empty())
-        settings_.SetEmulatorFolder(folder);
-}
-
-void DiskTools::SpeedButton4Click()
-{
-    const std::string image = dialogs_.OpenFile(DialogFilters::AllFiles);
-    if (!image.empty())
-        settings_.SetHardDiskImage(image);
-}
-
-void DiskTools::SpeedButton5Click() { settings_.SetHardDiskImage(""); }
-
-void DiskTools::SpeedButton6Click()
-{
-    const std::string image = dialogs_.OpenFile(DialogFilters::CdImages);
-    if (!image.empty())
-        settings_.SetCdImage(image);
-}
-
-void DiskTools::SpeedButton7Click() { settings_.SetCdImage(""); }
 
 } // namespace fendrel

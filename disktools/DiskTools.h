@@ -1,69 +1,43 @@
 #pragma once
 
-#include "ConvertProgress.h"
-#include "DebugLog.h"
-#include "HostConventions.h"
-#include "MachineSettings.h"
-#include "ProgramJob.h"
-#include "UserDialogs.h"
+#include "DiskToolsControls.h"
+#include "DriveSlots.h"
+#include "ImageTools.h"
 
 #include <QObject>
-
-#include <string>
-
-class QAbstractButton;
-class QLineEdit;
-class QSpinBox;
-class QWidget;
 
 namespace fendrel {
 
 class TFrmCreateDSK;
 
-// The main window's disk image tools and drive slots: Create Disk, convert, resize, Load Image,
-// the drive and CD buttons and the base folder browse. Finds its controls on the main window by
-// name; changes of the machine's paths and folder go through the settings, which the window shows.
-class DiskTools : public QObject {
+// Wires the main window's image tools and drive slots to their flows, ImageTools and DriveSlots;
+// changes of the machine's paths and folder go through the settings, which the window shows.
+class DiskTools : public QObject, private ImageToolsView {
     Q_OBJECT
 
 public:
-    DiskTools(QWidget& mainWindow, MachineSettings& settings, UserDialogs& dialogs, DebugLog& debugLog,
-              TFrmCreateDSK& createDisk, ProgramRunner programs, HostConventions host = HostConventions::Native());
-
-public slots:
-    void BtnConvert1Click();
-    void BtnBrowseBase1Click();
-    void BtnBrowseBase2Click();
-    void SpeedButton8Click();
-    void BtnBrowseResizeClick();
-    void BtnSizeClick();
-    void BtnResizeClick();
-    void SpeedButton9Click();
-    void BtnBrowseBaseClick();
-    void SpeedButton4Click();
-    void SpeedButton5Click();
-    void SpeedButton6Click();
-    void SpeedButton7Click();
+    DiskTools(const DiskToolsControls& controls, MachineSettings& settings, UserDialogs& dialogs, DebugLog& debugLog,
+              TFrmCreateDSK& createDisk, JobWatch& jobs, HostConventions host = HostConventions::Native());
 
 private:
-    void Connect(QWidget& mainWindow, const char* buttonName, void (DiskTools::*handler)());
-    ProgramJob& StartJob(const std::string& command);
-    void ReportOutcome(ProgramJob& job, const std::string& doneMessage);
+    std::string ConvertInput() const override;
+    void SetConvertInput(const std::string& path) override;
+    std::string ConvertOutput() const override;
+    void SetConvertOutput(const std::string& path) override;
+    std::string ImageToResize() const override;
+    void SetImageToResize(const std::string& path) override;
+    std::string ResizeAmount() const override;
+    void SetResizeAmount(int amount) override;
+    std::string ResizeUnit() const override;
+    void SetResizeUnit(const std::string& unit) override;
+    bool LogsCommands() const override;
+    void ShowConversions(int running, int meanPercent) override;
+    std::string OpenCreateDisk(const std::string& emulatorFolder) override;
 
-    MachineSettings& settings_;
-    UserDialogs& dialogs_;
-    DebugLog& debugLog_;
+    DiskToolsControls c_;
     TFrmCreateDSK& createDisk_;
-    ProgramRunner programs_;
-    HostConventions host_;
-
-    QLineEdit* EdtImgInput;
-    QLineEdit* EdtImgOutput;
-    QLineEdit* EdtImageToResize;
-    QSpinBox* SpinSize;
-    QAbstractButton* BtnSize;
-    QAbstractButton* ChkDebug;
-    ConvertProgress convertProgress_;
+    ImageTools imageTools_;
+    DriveSlots driveSlots_;
 };
 
 } // namespace fendrel

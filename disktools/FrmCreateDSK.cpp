@@ -1,11 +1,7 @@
 #include "FrmCreateDSK.h"
 
-#include "DialogFilters.h"
-#include "ImageCommands.h"
 #include "ImageFormats.h"
 #include "Look.h"
-#include "ProgramInfo.h"
-#include "ReportErrors.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -41,12 +37,11 @@ QLabel* PlaceLabel(QWidget* parent, const char* name, const char* text, int x, i
 
 } // namespace
 
-TFrmCreateDSK::TFrmCreateDSK(UserDialogs& dialogs, DebugLog& debugLog, ProgramRunner programs,
+TFrmCreateDSK::TFrmCreateDSK(UserDialogs& dialogs, DebugLog& debugLog, JobWatch& jobs,
                              HostConventions host, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                           Qt::WindowCloseButtonHint),
-      dialogs_(dialogs), debugLog_(debugLog), programs_(std::move(programs)), host_(std::move(host)),
-      emulatorFolder_(host_.DefaultEmulatorFolder)
+      flow_(*this, dialogs, debugLog, jobs, std::move(host))
 {
     setObjectName("FrmCreateDSK");
     setWindowTitle("Create Disk");
@@ -115,73 +110,43 @@ void TFrmCreateDSK::FormCreate()
     connect(Button1, &QPushButton::clicked, this, &TFrmCreateDSK::Button1Click);
 }
 
-void TFrmCreateDSK::SetEmulatorFolder(const std::string& folder) { emulatorFolder_ = folder; }
-
-std::string TFrmCreateDSK::TakeImageToLoad()
-{
-    if (!created_ || !ChkUse->isChecked())
-        return {};
-    ChkUse->setChecked(false);
-    return EdtDSK->text().toStdString();
-}
-
 void TFrmCreateDSK::showEvent(QShowEvent* event)
 {
     if (!event->spontaneous())
-        FormShow();
+        flow_.Opened();
     QDialog::showEvent(event);
-}
-
-void TFrmCreateDSK::FormShow()
-{
-    EdtDSK->clear();
-    chosenName_.clear();
-    created_ = false;
 }
 
 void TFrmCreateDSK::TrackBar1Change(int position) { lblSize->setText(QString::number(position)); }
 
-void TFrmCreateDSK::Button3Click()
-{
-    chosenName_ = dialogs_.SaveFile(DialogFilters::Images);
-    EdtDSK->clear();
-    if (chosenName_.empty())
-        return;
-    EdtDSK->setText(QString::fromStdString(chosenName_));
-    CmdCreate->setEnabled(true);
-}
+void TFrmCreateDSK::Button3Click() { flow_.BrowseName(); }
 
-void TFrmCreateDSK::CboTypeChange(const QString& type)
-{
-    EdtDSK->setText(QString::fromStdString(WithImageType(chosenName_, type.toStdString(), host_)));
-}
+void TFrmCreateDSK::CboTypeChange(const QString& type) { flow_.TypeChanged(type.toStdString()); }
 
-void TFrmCreateDSK::CmdCreateClick()
+void TFrmCreateDSK::CmdCreateClick() { flow_.Create(); }
+
+void TFrmCreateDSK::Button1Click() { flow_.Cancel(); }
+
+std::string TFrmCreateDSK::ImagePath() const { return EdtDSK->text().toStdString(); }
+
+void TFrmCreateDSK::SetImagePath(const std::string& path) { EdtDSK->setText(QString::fromStdString(path)); }
+
+std::string TFrmCreateDSK::SizeMegabytes() const { return lblSize->text().toStdString(); }
+
+std::string TFrmCreateDSK::ImageType() const { return CboType->currentText().toStdString(); }
+
+bool TFrmCreateDSK::LoadsCreatedImage() const { return ChkUse->isChecked(); }
+
+void TFrmCreateDSK::SetLoadsCreatedImage(bool loads) { ChkUse->setChecked(loads); }
+
+void TFrmCreateDSK::EnableCreate() { CmdCreate->setEnabled(true); }
+
+void TFrmCreateDSK::Close(bool created)
 {
-    const std::string imagePath = EdtDSK->text().toStdString();
-    if (imagePath.empty()) {
-        dialogs_.Message("Please select Name/Location");
-        return;
-    }
-    // qemu-img create truncates whatever is there, and a type change can land on an existing image.
-    if (platform::FileExists(imagePath) && !dialogs_.Ask(imagePath + " already exists. Replace it?"))
-        return;
-    const std::string command = CreateImageCommand(emulatorFolder_, imagePath, lblSize->text().toStdString(),
-                                                   CboType->currentText().toStdString(), host_);
-    // A failed start or a failed creation ends here with the error shown; the dialog stays open.
-    ReportErrors(dialogs_, [&] {
-        ProgramJob& job = ProgramJob::Start(programs_, emulatorFolder_, command, *this);
-        debugLog_.print(command);
-        job.EchoOutcomeTo(debugLog_);
-        const JobOutcome outcome = AwaitEnd(job);
-        if (!outcome.Succeeded()) {
-            dialogs_.Error(outcome.FailureText());
-            return;
-        }
-        created_ = true;
-        dialogs_.Message("Done.");
+    if (created)
         accept();
-    });
+    else
+        reject();
 }
 
 // Creating an image takes a moment: the dialog waits for it with a busy cursor and takes no
@@ -190,10 +155,10 @@ JobOutcome TFrmCreateDSK::AwaitEnd(ProgramJob& job)
 {
     JobOutcome outcome;
     QEventLoop waiting;
-    connect(&job, &ProgramJob::Ended, &waiting, [&](const JobOutcome& ended) {
+    job.Ended = [&](const JobOutcome& ended) {
         outcome = ended;
         waiting.quit();
-    });
+    };
     QApplication::setOverrideCursor(Qt::WaitCursor);
     setEnabled(false);
     waiting_ = true;
@@ -202,12 +167,6 @@ JobOutcome TFrmCreateDSK::AwaitEnd(ProgramJob& job)
     setEnabled(true);
     QApplication::restoreOverrideCursor();
     return outcome;
-}
-
-void TFrmCreateDSK::Button1Click()
-{
-    ChkUse->setChecked(false);
-    reject();
 }
 
 void TFrmCreateDSK::reject()

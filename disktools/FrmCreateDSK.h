@@ -1,9 +1,6 @@
 #pragma once
 
-#include "DebugLog.h"
-#include "HostConventions.h"
-#include "ProgramJob.h"
-#include "UserDialogs.h"
+#include "CreateDisk.h"
 
 #include <QDialog>
 
@@ -18,21 +15,21 @@ class QSlider;
 
 namespace fendrel {
 
-// The Create Disk dialog: names a new image, picks its size and type and has qemu-img create it.
-// Created once and reused; slider, type, "Load" and the Create button's state carry over openings.
-class TFrmCreateDSK : public QDialog {
+// The Create Disk dialog, whose rules are CreateDisk's. Created once and reused; slider, type,
+// "Load" and the Create button's state carry over openings.
+class TFrmCreateDSK : public QDialog, private CreateDiskView {
     Q_OBJECT
 
 public:
-    TFrmCreateDSK(UserDialogs& dialogs, DebugLog& debugLog, ProgramRunner programs,
+    TFrmCreateDSK(UserDialogs& dialogs, DebugLog& debugLog, JobWatch& jobs,
                   HostConventions host = HostConventions::Native(), QWidget* parent = nullptr);
 
     // The folder whose qemu-img the next opening uses; handed over before each opening.
-    void SetEmulatorFolder(const std::string& folder);
+    void SetEmulatorFolder(const std::string& folder) { flow_.SetEmulatorFolder(folder); }
 
     // After an opening: the created image's path when "Load" is ticked, unticking "Load";
     // an empty text when this opening created no image or "Load" is not ticked.
-    std::string TakeImageToLoad();
+    std::string TakeImageToLoad() { return flow_.TakeImageToLoad(); }
 
 public slots:
     void TrackBar1Change(int position);
@@ -47,18 +44,20 @@ protected:
 
 private:
     void FormCreate();
-    void FormShow();
     void BuildControls();
-    JobOutcome AwaitEnd(ProgramJob& job);
 
-    UserDialogs& dialogs_;
-    DebugLog& debugLog_;
-    ProgramRunner programs_;
-    HostConventions host_;
-    std::string emulatorFolder_;
-    std::string chosenName_;  // the save dialog's file name after the last browse
-    bool created_ = false;    // qemu-img made the image at this opening
-    bool waiting_ = false;    // for qemu-img to end
+    std::string ImagePath() const override;
+    void SetImagePath(const std::string& path) override;
+    std::string SizeMegabytes() const override;
+    std::string ImageType() const override;
+    bool LoadsCreatedImage() const override;
+    void SetLoadsCreatedImage(bool loads) override;
+    void EnableCreate() override;
+    JobOutcome AwaitEnd(ProgramJob& job) override;
+    void Close(bool created) override;
+
+    CreateDisk flow_;
+    bool waiting_ = false; // for qemu-img to end
 
     QLineEdit* EdtDSK = nullptr;
     QPushButton* Button3 = nullptr;

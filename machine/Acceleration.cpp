@@ -4,7 +4,7 @@
 
 namespace fendrel {
 
-std::string AcceleratorOptions(const HostConventions& host) { return " -accel " + host.Accelerator + " -accel tcg"; }
+std::string AcceleratorOptions(const HostConventions& host) { return "-accel " + host.Accelerator + " -accel tcg"; }
 
 bool ChecksKvmDevice(const HostConventions& host) { return host.Accelerator == "kvm"; }
 

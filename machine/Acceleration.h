@@ -7,7 +7,7 @@
 
 namespace fendrel {
 
-// " -accel kvm -accel tcg" (" -accel whpx ..." on Windows): the host's hardware accelerator
+// "-accel kvm -accel tcg" ("-accel whpx ..." on Windows): the host's hardware accelerator
 // first, and the software emulator that QEMU falls back on by itself when that cannot start.
 std::string AcceleratorOptions(const HostConventions& host);
 

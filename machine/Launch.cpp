@@ -10,8 +10,6 @@
 namespace fendrel {
 namespace {
 
-const std::string NetworkOption = "-net nic,model=pcnet -net user ";
-
 struct DisplayOption {
     std::string_view card;
     std::string_view option;
@@ -29,70 +27,102 @@ constexpr std::array<DisplayOption, 8> FixedDisplayOptions{{
     {"no display device", "-vga none -nographic"},
 }};
 
-std::string Quoted(const std::string& text) { return '"' + text + '"'; }
-
 // A list text of blanks and line breaks alone would leave its option without a value, and the
 // option would take the next option as one.
 bool HasWord(const std::string& text) { return text.find_first_not_of(" \t\r\n") != std::string::npos; }
 
 // An option with a list's text, or nothing when the list is empty.
-std::string Piece(const std::string& option, const std::string& listText)
+void AddListOption(CommandLine& line, const char* option, const std::string& listText)
 {
-    return HasWord(listText) ? option + listText : std::string();
+    if (HasWord(listText))
+        line.Add(option).AddText(listText);
 }
 
 // The drive check counts bytes, a restored path's line break included.
 bool PassesDriveCheck(const std::string& path) { return path.size() >= 3; }
 
-// A path restored from an empty settings line is its line break alone. The emulator refuses a
-// drive without a file ("Device needs media"), so such a path names no drive.
-bool NamesDrive(const std::string& path) { return path.find_first_not_of("\r\n") != std::string::npos; }
+// The emulator refuses a drive without a file ("Device needs media"), so a path that is only a
+// line break names no drive.
+bool NamesDrive(const std::string& path) { return !WithoutLineBreaks(path).empty(); }
 
-std::string VideoOption(const MachineSettings& settings)
+// A card without an option of its own leaves the emulator's default card, and a gap in the line.
+void AddVideo(CommandLine& line, const MachineSettings& settings)
 {
     const std::string& card = settings.VideoCard().Text;
-    if (card == "VGA")
-        return "-device VGA" + Piece(",vgamem_mb=", settings.VideoMemory().Text);
+    if (card == "VGA") {
+        const std::string& memory = settings.VideoMemory().Text;
+        line.Add("-device").AddText(HasWord(memory) ? "VGA,vgamem_mb=" + memory : "VGA");
+        return;
+    }
     const auto fixed = std::find_if(FixedDisplayOptions.begin(), FixedDisplayOptions.end(),
                                     [&](const DisplayOption& entry) { return entry.card == card; });
-    return fixed == FixedDisplayOptions.end() ? std::string() : std::string(fixed->option);
-}
-
-std::string DriveOptions(const MachineSettings& settings)
-{
-    const std::string hardDisk = NamesDrive(settings.HardDiskImage())
-                                     ? " -hda " + Quoted(settings.HardDiskImage())
-                                     : std::string();
-    const std::string cdrom = " -cdrom " + Quoted(settings.CdImage());
-    return settings.Boot() == BootDevice::HardDisk ? hardDisk + cdrom : cdrom + " -boot d" + hardDisk;
+    if (fixed == FixedDisplayOptions.end())
+        line.AddGap();
+    else
+        line.AddText(fixed->option);
 }
 
 // The emulator knows no device "all": it stands for every card of the table.
-std::string SoundDevices(const std::string& soundCard)
+void AddSoundAndNetwork(CommandLine& line, const std::string& soundCard)
 {
-    if (soundCard != "all")
-        return " -device " + soundCard;
-    std::string devices;
-    for (const std::string_view card : ChoiceTables::SoundCards)
-        if (card != "all" && card != "none")
-            devices += " -device " + std::string(card);
-    return devices;
+    const bool sound = soundCard != "none" && HasWord(soundCard);
+    if (soundCard == "all") {
+        for (const std::string_view card : ChoiceTables::SoundCards)
+            if (card != "all" && card != "none")
+                line.Add("-device").Add(card);
+    } else if (sound) {
+        line.Add("-device").AddText(soundCard);
+    }
+    if (sound)
+        line.AddGap();
+    line.Add("-net").Add("nic,model=pcnet").Add("-net").Add("user");
 }
 
-std::string SoundAndNetworkOptions(const std::string& soundCard)
+void AddDrives(CommandLine& line, const MachineSettings& settings)
 {
-    if (soundCard == "none" || !HasWord(soundCard))
-        return " " + NetworkOption;
-    return SoundDevices(soundCard) + "  " + NetworkOption;
+    const auto addHardDisk = [&] {
+        if (NamesDrive(settings.HardDiskImage()))
+            line.Add("-hda").AddQuoted(settings.HardDiskImage());
+    };
+    if (settings.Boot() == BootDevice::HardDisk)
+        addHardDisk();
+    line.Add("-cdrom").AddQuoted(settings.CdImage());
+    if (settings.Boot() == BootDevice::CdRom) {
+        line.Add("-boot").Add("d");
+        addHardDisk();
+    }
 }
 
 // QEMU reads a comma in an option's value as the start of the next parameter unless doubled.
-std::string ControlSocketOption(const std::string& socketPath)
+void AddControlSocket(CommandLine& line, const std::string& socketPath)
 {
     std::string path;
     for (const char c : socketPath)
         path += c == ',' ? std::string(",,") : std::string(1, c);
-    return " -qmp " + Quoted("unix:" + path + ",server=on,wait=off");
+    line.Add("-qmp").AddQuoted("unix:" + path + ",server=on,wait=off");
+}
+
+void AddLaunchOptions(CommandLine& line, const MachineSettings& settings, const HostConventions& host,
+                      const std::string& controlSocket)
+{
+    AddListOption(line, "-cpu", settings.CpuModel().Text);
+    AddListOption(line, "-m", settings.SystemMemory().Text);
+    line.Add("-smp").Add("2");
+    AddVideo(line, settings);
+    AddSoundAndNetwork(line, settings.SoundCard().Text);
+    if (settings.UsbMouse())
+        line.Add("-usbdevice").Add("mouse");
+    if (settings.FullScreen())
+        line.AddGap().Add("-full-screen");
+    line.AddGap();
+    AddDrives(line, settings);
+    if (!controlSocket.empty())
+        AddControlSocket(line, controlSocket);
+    // Before the extra options, so that the user's own come last and win.
+    if (settings.Accelerate())
+        line.AddText(AcceleratorOptions(host));
+    if (!settings.ExtraOptions().empty())
+        line.AddText(settings.ExtraOptions());
 }
 
 } // namespace
@@ -100,29 +130,16 @@ std::string ControlSocketOption(const std::string& socketPath)
 std::string BuildLaunchOptions(const MachineSettings& settings, const HostConventions& host,
                                const std::string& controlSocket)
 {
-    std::string options = Piece(" -cpu ", settings.CpuModel().Text) + Piece(" -m ", settings.SystemMemory().Text) +
-                          " -smp 2 " + VideoOption(settings) + SoundAndNetworkOptions(settings.SoundCard().Text);
-    if (settings.UsbMouse())
-        options += "-usbdevice mouse ";
-    if (settings.FullScreen())
-        options += " -full-screen ";
-    options += DriveOptions(settings);
-    if (!controlSocket.empty())
-        options += ControlSocketOption(controlSocket);
-    // Before the extra options, so that the user's own come last and win.
-    if (settings.Accelerate())
-        options += AcceleratorOptions(host);
-    if (!settings.ExtraOptions().empty())
-        options += " " + settings.ExtraOptions();
-    return options;
+    CommandLine line("");
+    AddLaunchOptions(line, settings, host, controlSocket);
+    return line.RenderArguments();
 }
 
-std::string BuildCommandLine(const MachineSettings& settings, const HostConventions& host,
+CommandLine BuildCommandLine(const MachineSettings& settings, const HostConventions& host,
                              const std::string& controlSocket)
 {
-    const std::string program = settings.Use64Bit() ? host.Emulator64() : host.Emulator32();
-    std::string line = Quoted(settings.EmulatorFolder() + program) + BuildLaunchOptions(settings, host, controlSocket);
-    std::erase_if(line, [](char byte) { return byte == '\r' || byte == '\n'; });
+    CommandLine line(settings.EmulatorFolder() + (settings.Use64Bit() ? host.Emulator64() : host.Emulator32()));
+    AddLaunchOptions(line, settings, host, controlSocket);
     return line;
 }
 
@@ -134,9 +151,9 @@ void LaunchMachine(const MachineSettings& settings, const LaunchHooks& hooks, co
         return;
     }
     hooks.Accepted();
-    const std::string commandLine = BuildCommandLine(settings, host, controlSocket);
+    const CommandLine commandLine = BuildCommandLine(settings, host, controlSocket);
     if (hooks.Echo)
-        hooks.Echo(commandLine);
+        hooks.Echo(commandLine.Render());
     start(commandLine);
 }
 

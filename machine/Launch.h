@@ -1,5 +1,6 @@
 #pragma once
 
+#include "CommandLine.h"
 #include "HostConventions.h"
 #include "MachineSettings.h"
 
@@ -15,13 +16,13 @@ struct LaunchHooks {
     std::function<void(const std::string& commandLine)> Echo; // optional
 };
 
-// Starts a program from one command-line string; throws on a failed start.
-using ProcessStarter = std::function<void(const std::string& commandLine)>;
+// Starts a program; throws on a failed start.
+using ProcessStarter = std::function<void(const CommandLine& commandLine)>;
 
 // A control socket, when given, lets us ask the running emulator what it really got.
 std::string BuildLaunchOptions(const MachineSettings& settings, const HostConventions& host = HostConventions::Native(),
                                const std::string& controlSocket = {});
-std::string BuildCommandLine(const MachineSettings& settings, const HostConventions& host = HostConventions::Native(),
+CommandLine BuildCommandLine(const MachineSettings& settings, const HostConventions& host = HostConventions::Native(),
                              const std::string& controlSocket = {});
 void LaunchMachine(const MachineSettings& settings, const LaunchHooks& hooks, const ProcessStarter& start,
                    const HostConventions& host = HostConventions::Native(), const std::string& controlSocket = {});

@@ -1,15 +1,15 @@
 #pragma once
 
+#include "CommandLine.h"
+
 #include <memory>
 #include <optional>
 #include <stdexcept>
 #include <string>
-#include <string_view>
-#include <vector>
 
 namespace fendrel::platform {
 
-// A child that could not be created; what() is "Failed to execute <line> : <system error code>".
+// A child that could not be created; what() is "Failed to execute <rendered line> : <system error code>".
 class StartProcessError : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
@@ -38,23 +38,20 @@ public:
     virtual std::optional<ProcessEnd> Ended() = 0;
 };
 
-// Starts the program named by the first element of commandLine and returns at once. The child
-// inherits the working folder and environment, and outlives us.
-void StartProcess(const std::string& commandLine);
+// Starts the program with its arguments and returns at once (Windows is given the rendered line).
+// The child inherits the working folder and environment, and outlives us.
+void StartProcess(const CommandLine& commandLine);
 
 // As StartProcess, with the child's standard output and error both going to the file at logPath,
 // made anew. The file, never a pipe, is the child's own, so it outlives us too. When the file
 // cannot be made, the output is dropped and the child still starts.
-std::unique_ptr<WatchedProcess> StartWatchedProcess(const std::string& commandLine, const std::string& logPath);
+std::unique_ptr<WatchedProcess> StartWatchedProcess(const CommandLine& commandLine, const std::string& logPath);
 
 // As StartWatchedProcess, for a program that talks to its terminal: it gets a window the user can
 // type into and sees its output there. On Windows that is a console of its own and the log stays
 // empty; elsewhere it is the desktop's terminal, where a runner of ours starts the program and
 // copies its errors into the log. Throws NoTerminalError, with nothing started, where no terminal
 // program is found.
-std::unique_ptr<WatchedProcess> StartWatchedInTerminal(const std::string& commandLine, const std::string& logPath);
-
-// Blanks separate arguments; double quotes group and are removed ("" is one empty argument).
-std::vector<std::string> SplitCommandLine(std::string_view commandLine);
+std::unique_ptr<WatchedProcess> StartWatchedInTerminal(const CommandLine& commandLine, const std::string& logPath);
 
 } // namespace fendrel::platform

@@ -4,9 +4,11 @@
 #include "ControlKinds.h"
 #include "ImageFormats.h"
 #include "ModalLoop.h"
+#include "Text.h"
 
 #include <commctrl.h>
 
+#include <optional>
 #include <string>
 
 namespace fendrel::win32 {
@@ -22,7 +24,9 @@ constexpr int SizeStep = 8;
 
 } // namespace
 
-CreateDiskDialog::CreateDiskDialog(Pictures& pictures, HWND owner) : Window(pictures)
+CreateDiskDialog::CreateDiskDialog(Pictures& pictures, HWND owner, UserDialogs& dialogs, DebugLog& debugLog,
+                                   JobWatch& jobs)
+    : Window(pictures), flow_(*this, dialogs, debugLog, jobs)
 {
     Create({controls::CreateDiskClass, "Create Disk", WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_CLIPCHILDREN,
             WS_EX_DLGMODALFRAME, {500, 109}, COLOR_BTNFACE},
@@ -59,30 +63,53 @@ CreateDiskDialog::CreateDiskDialog(Pictures& pictures, HWND owner) : Window(pict
     FitToDpi();
 }
 
-void CreateDiskDialog::ShowModal(HWND owner)
+std::string CreateDiskDialog::Open(HWND owner, const std::string& emulatorFolder)
 {
-    SetWindowTextA(Control(ids::EdtDSK), "");
+    flow_.SetEmulatorFolder(emulatorFolder);
+    flow_.Opened();
     CentreOnDesktop();
     open_ = true;
     RunModal(Handle(), owner, Control(ids::Button1), open_);
+    return flow_.TakeImageToLoad();
 }
 
 void CreateDiskDialog::ShowSize()
 {
     const auto position = SendMessageA(Control(ids::TrackBar1), TBM_GETPOS, 0, 0);
-    SetWindowTextA(Control(ids::lblSize), std::to_string(position).c_str());
+    SetText(Control(ids::lblSize), std::to_string(position));
 }
-
-void CreateDiskDialog::Close() { open_ = false; }
 
 void CreateDiskDialog::OnCommand(int id, int code)
 {
-    // Escape closes as the close box does; Cancel unticks "Load" as well.
-    if (id == IDCANCEL) {
-        Close();
-    } else if (id == ids::Button1 && code == BN_CLICKED) {
-        SendMessageA(Control(ids::ChkUse), BM_SETCHECK, BST_UNCHECKED, 0);
-        Close();
+    if (waiting_)
+        return;
+    switch (id) {
+    case IDCANCEL: Close(false); break; // Escape, as the close box
+    case ids::Button1:
+        if (code == BN_CLICKED)
+            flow_.Cancel();
+        break;
+    case ids::Button3:
+        if (code == BN_CLICKED)
+            flow_.BrowseName();
+        break;
+    case ids::CmdCreate:
+        if (code == BN_CLICKED)
+            flow_.Create();
+        break;
+    case ids::CboType:
+        if (code == CBN_EDITCHANGE)
+            flow_.TypeChanged(TextOf(Control(id)));
+        else if (code == CBN_SELCHANGE) {
+            // The box shows the picked entry only after telling of the pick.
+            const auto index = SendMessageA(Control(id), CB_GETCURSEL, 0, 0);
+            char type[64] = {};
+            if (index != CB_ERR && SendMessageA(Control(id), CB_GETLBTEXTLEN, index, 0) < 64) {
+                SendMessageA(Control(id), CB_GETLBTEXT, index, reinterpret_cast<LPARAM>(type));
+                flow_.TypeChanged(type);
+            }
+        }
+        break;
     }
 }
 
@@ -93,9 +120,59 @@ LRESULT CreateDiskDialog::OnMessage(UINT message, WPARAM wParam, LPARAM lParam)
         if (reinterpret_cast<HWND>(lParam) == Control(ids::TrackBar1))
             ShowSize();
         return 0;
-    case WM_CLOSE: Close(); return 0;
+    case WM_CLOSE:
+        if (!waiting_)
+            Close(false);
+        return 0;
+    case WM_SETCURSOR:
+        if (waiting_) {
+            SetCursor(LoadCursorA(nullptr, MAKEINTRESOURCEA(32514))); // IDC_WAIT
+            return TRUE;
+        }
+        break;
     }
     return Window::OnMessage(message, wParam, lParam);
 }
+
+std::string CreateDiskDialog::ImagePath() const { return TextOf(Control(ids::EdtDSK)); }
+
+void CreateDiskDialog::SetImagePath(const std::string& path) { SetText(Control(ids::EdtDSK), path); }
+
+std::string CreateDiskDialog::SizeMegabytes() const { return TextOf(Control(ids::lblSize)); }
+
+std::string CreateDiskDialog::ImageType() const { return TextOf(Control(ids::CboType)); }
+
+bool CreateDiskDialog::LoadsCreatedImage() const { return IsTicked(Control(ids::ChkUse)); }
+
+void CreateDiskDialog::SetLoadsCreatedImage(bool loads) { SetTicked(Control(ids::ChkUse), loads); }
+
+void CreateDiskDialog::EnableCreate() { EnableWindow(Control(ids::CmdCreate), TRUE); }
+
+// Creating an image takes a moment: the dialog waits for it with a busy cursor and takes no
+// input meanwhile, while messages keep every window drawn and the other jobs watched.
+JobOutcome CreateDiskDialog::AwaitEnd(ProgramJob& job)
+{
+    std::optional<JobOutcome> outcome;
+    job.Ended = [&](const JobOutcome& ended) { outcome = ended; };
+    waiting_ = true;
+    EnableWindow(Handle(), FALSE);
+    SetCursor(LoadCursorA(nullptr, MAKEINTRESOURCEA(32514)));
+    MSG message{};
+    while (!outcome) {
+        const BOOL got = GetMessageA(&message, nullptr, 0, 0);
+        if (got <= 0) {
+            PostQuitMessage(static_cast<int>(message.wParam));
+            break;
+        }
+        TranslateMessage(&message);
+        DispatchMessageA(&message);
+    }
+    waiting_ = false;
+    EnableWindow(Handle(), TRUE);
+    SetCursor(LoadCursorA(nullptr, MAKEINTRESOURCEA(32512)));
+    return outcome.value_or(JobOutcome{});
+}
+
+void CreateDiskDialog::Close(bool) { open_ = false; }
 
 } // namespace fendrel::win32

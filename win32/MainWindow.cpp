@@ -4,7 +4,7 @@
 #include "ControlKinds.h"
 #include "Acceleration.h"
 #include "Launch.h"
-#include "Process.h"
+#include "TerminalRequest.h"
 #include "ProgramInfo.h"
 #include "ReportErrors.h"
 #include "ScreenFit.h"
@@ -24,6 +24,7 @@ using namespace kinds;
 namespace {
 
 constexpr UINT_PTR OtherWindowsTimer = ChangeIndicator::TimerId + 1;
+constexpr UINT_PTR JobsTimer = ChangeIndicator::TimerId + 2;
 
 struct ListControl {
     Field field;
@@ -74,8 +75,8 @@ void ShowText(HWND control, const std::string& text)
 
 } // namespace
 
-MainWindow::MainWindow(Pictures& pictures, UserDialogs& dialogs)
-    : Window(pictures), files_(settings_, *this), dialogs_(dialogs),
+MainWindow::MainWindow(Pictures& pictures, UserDialogs& dialogs, JobWatch& jobs)
+    : Window(pictures), files_(settings_, *this), dialogs_(dialogs), jobs_(jobs), driveSlots_(settings_, dialogs),
       folderBackground_(GetSysColorBrush(COLOR_INACTIVECAPTION)), fieldBackground_(GetSysColorBrush(COLOR_WINDOW))
 {
     Create({controls::MainWindowClass, "Fendrel", WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_CLIPCHILDREN, 0,
@@ -84,6 +85,8 @@ MainWindow::MainWindow(Pictures& pictures, UserDialogs& dialogs)
     BuildControls();
     FitToDpi();
     indicator_ = std::make_unique<ChangeIndicator>(Handle(), Control(ids::imgPointer));
+    imageTools_ = std::make_unique<ImageTools>(*this, settings_, dialogs_, debugLog_, jobs_);
+    jobs_.Started = [this] { SetTimer(Handle(), JobsTimer, static_cast<UINT>(JobWatch::PollInterval.count()), nullptr); };
 
     showing_ = true;
     for (Field field : {Field::Use64Bit, Field::UsbMouse, Field::FullScreen, Field::HardDiskImage, Field::CdImage,
@@ -313,7 +316,7 @@ void MainWindow::OnCommand(int id, int code)
         indicator_->StopTimer();
         return;
     }
-    if (code != BN_CLICKED)
+    if (code != BN_CLICKED || ToolClicked(id))
         return;
     switch (id) {
     case ids::Chk3264: settings_.SetUse64Bit(IsTicked(Control(id))); break;
@@ -328,11 +331,70 @@ void MainWindow::OnCommand(int id, int code)
     case ids::Defaults: DefaultsClicked(); break;
     case ids::Button1: ExitClicked(); break;
     case ids::Button5: SetText(Control(ids::TxtCustom), ""); break;
-    case ids::BtnConvert1:
-        NeedOtherWindows();
-        createDisk_->ShowModal(Handle());
-        break;
     }
+}
+
+// The image tools and the drive slots, each a flow of its own.
+bool MainWindow::ToolClicked(int id)
+{
+    switch (id) {
+    case ids::BtnConvert1: imageTools_->CreateDisk(); return true;
+    case ids::BtnBrowseBase1: imageTools_->BrowseConvertInput(); return true;
+    case ids::BtnBrowseBase2: imageTools_->BrowseConvertOutput(); return true;
+    case ids::SpeedButton8: imageTools_->Convert(); return true;
+    case ids::BtnBrowseResize: imageTools_->BrowseImageToResize(); return true;
+    case ids::BtnSize: imageTools_->SwitchResizeUnit(); return true;
+    case ids::BtnResize: imageTools_->Resize(); return true;
+    case ids::SpeedButton9: imageTools_->LoadImageToResize(); return true;
+    case ids::BtnBrowseBase: driveSlots_.BrowseEmulatorFolder(); return true;
+    case ids::SpeedButton4: driveSlots_.AttachDrive(); return true;
+    case ids::SpeedButton5: driveSlots_.DisconnectDrive(); return true;
+    case ids::SpeedButton6: driveSlots_.LoadCd(); return true;
+    case ids::SpeedButton7: driveSlots_.RemoveCd(); return true;
+    }
+    return false;
+}
+
+std::string MainWindow::ConvertInput() const { return TextOf(Control(ids::EdtImgInput)); }
+void MainWindow::SetConvertInput(const std::string& path) { SetText(Control(ids::EdtImgInput), path); }
+std::string MainWindow::ConvertOutput() const { return TextOf(Control(ids::EdtImgOutput)); }
+void MainWindow::SetConvertOutput(const std::string& path) { SetText(Control(ids::EdtImgOutput), path); }
+std::string MainWindow::ImageToResize() const { return TextOf(Control(ids::EdtImageToResize)); }
+void MainWindow::SetImageToResize(const std::string& path) { SetText(Control(ids::EdtImageToResize), path); }
+std::string MainWindow::ResizeAmount() const { return TextOf(Control(ids::SpinSize)); }
+
+void MainWindow::SetResizeAmount(int amount)
+{
+    SendMessageA(Control(ids::SpinSizeArrows), UDM_SETPOS32, 0, amount);
+}
+
+std::string MainWindow::ResizeUnit() const { return TextOf(Control(ids::BtnSize)); }
+void MainWindow::SetResizeUnit(const std::string& unit) { SetText(Control(ids::BtnSize), unit); }
+bool MainWindow::LogsCommands() const { return IsTicked(Control(ids::ChkDebug)); }
+
+void MainWindow::ShowConversions(int running, int meanPercent)
+{
+    HWND bar = Control(ids::PrgConvert);
+    SendMessageA(bar, PBM_SETPOS, static_cast<WPARAM>(meanPercent), 0);
+    ShowWindow(bar, running > 0 ? SW_SHOWNA : SW_HIDE);
+}
+
+std::string MainWindow::OpenCreateDisk(const std::string& emulatorFolder)
+{
+    NeedOtherWindows();
+    return createDisk_->Open(Handle(), emulatorFolder);
+}
+
+void MainWindow::DebugLogOnDemand::print(const std::string& text)
+{
+    window_.NeedOtherWindows();
+    window_.debug_->print(text);
+}
+
+void MainWindow::DebugLogOnDemand::Note(const std::string& text)
+{
+    window_.NeedOtherWindows();
+    window_.debug_->Note(text);
 }
 
 LRESULT MainWindow::OnMessage(UINT message, WPARAM wParam, LPARAM lParam)
@@ -349,6 +411,11 @@ LRESULT MainWindow::OnMessage(UINT message, WPARAM wParam, LPARAM lParam)
         if (wParam == OtherWindowsTimer) {
             KillTimer(Handle(), OtherWindowsTimer);
             NeedOtherWindows();
+        }
+        if (wParam == JobsTimer) {
+            jobs_.Poll();
+            if (!jobs_.Busy())
+                KillTimer(Handle(), JobsTimer);
         }
         return 0;
     case WM_CLOSE: DestroyWindow(Handle()); return 0;
@@ -376,19 +443,34 @@ HBRUSH MainWindow::OnControlColour(HDC dc, HWND, int id)
 
 void MainWindow::LaunchClicked()
 {
+    NeedOtherWindows();
+    const bool echo = IsTicked(Control(ids::ChkDebug));
     LaunchHooks hooks;
     hooks.Refuse = [this](const std::string& text) { dialogs_.Message(text); };
     hooks.Accepted = [this] { indicator_->SwitchOff(); };
-    NeedOtherWindows();
-    if (IsTicked(Control(ids::ChkDebug)))
+    if (echo)
         hooks.Echo = [this](const std::string& commandLine) { debug_->print(commandLine); };
     ReportErrors(dialogs_, [&] {
-        LaunchMachine(settings_, hooks, [this](const std::string& commandLine) { StartEmulator(commandLine); });
+        LaunchMachine(settings_, hooks, [&](const CommandLine& commandLine) { StartEmulator(commandLine, echo); });
     });
 }
 
-// Started and left to run; a start that fails raises the system's error.
-void MainWindow::StartEmulator(const std::string& commandLine) { platform::StartProcess(commandLine); }
+// A start that fails at once is the commonest trouble with an emulator, and it would go unseen:
+// its own words and the line it was given are shown then. An emulator that asks for the terminal
+// gets a console of its own.
+void MainWindow::StartEmulator(const CommandLine& commandLine, bool echo)
+{
+    ProgramJob& job = AsksForTerminal(commandLine.Arguments())
+                          ? jobs_.StartInTerminal(settings_.EmulatorFolder(), commandLine)
+                          : jobs_.Start(settings_.EmulatorFolder(), commandLine);
+    job.WatchFor(EmulatorStartWatch);
+    if (echo)
+        job.EchoOutcomeTo(*debug_);
+    job.Ended = [this, line = commandLine.Render()](const JobOutcome& outcome) {
+        if (!outcome.Succeeded())
+            dialogs_.Error(outcome.FailureText() + "\n\nCommand line: " + line);
+    };
+}
 
 void MainWindow::SaveConfigClicked()
 {

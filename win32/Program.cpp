@@ -17,7 +17,8 @@ HACCEL LaunchKeys()
 
 } // namespace
 
-Program::Program() : main_(pictures_, dialogs_), launchKeys_(LaunchKeys())
+Program::Program()
+    : jobs_(ProgramRunner::Native()), main_(pictures_, dialogs_, jobs_), launchKeys_(LaunchKeys())
 {
     main_.MakeOtherWindowsWith([this] { MakeOtherWindows(); });
 }
@@ -27,7 +28,7 @@ void Program::MakeOtherWindows()
 {
     debug_ = std::make_unique<DebugWindow>(pictures_, main_.Handle());
     about_ = std::make_unique<AboutWindow>(pictures_, main_.Handle());
-    createDisk_ = std::make_unique<CreateDiskDialog>(pictures_, main_.Handle());
+    createDisk_ = std::make_unique<CreateDiskDialog>(pictures_, main_.Handle(), dialogs_, *debug_, jobs_);
     main_.AttachWindows(*debug_, *about_, *createDisk_);
 }
 

@@ -3,6 +3,7 @@
 #include "AboutWindow.h"
 #include "CreateDiskDialog.h"
 #include "DebugWindow.h"
+#include "JobWatch.h"
 #include "MainWindow.h"
 #include "Pictures.h"
 #include "Win32Dialogs.h"
@@ -32,6 +33,7 @@ private:
 
     Pictures pictures_;
     Win32Dialogs dialogs_;
+    JobWatch jobs_;
     MainWindow main_;
     std::unique_ptr<DebugWindow> debug_;
     std::unique_ptr<AboutWindow> about_;

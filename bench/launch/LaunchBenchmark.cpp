@@ -87,7 +87,7 @@ void BuildCommandLinePerCall(benchmark::State& state)
 {
     const MachineSettings settings = EveryPieceMachine(HostConventions::Windows());
     for (auto _ : state)
-        benchmark::DoNotOptimize(BuildCommandLine(settings, HostConventions::Windows()));
+        benchmark::DoNotOptimize(BuildCommandLine(settings, HostConventions::Windows()).Render());
 }
 BENCHMARK(BuildCommandLinePerCall);
 
@@ -103,9 +103,10 @@ void LaunchMachineAgainstBarePosixSpawn(benchmark::State& state)
     hooks.Refuse = [](const std::string&) {};
     hooks.Accepted = [] {};
 
-    std::vector<std::string> arguments =
-        platform::SplitCommandLine(BuildCommandLine(settings, HostConventions::Posix()));
-    std::vector<char*> argv;
+    const CommandLine line = BuildCommandLine(settings, HostConventions::Posix());
+    std::string program = line.Program();
+    std::vector<std::string> arguments = line.Arguments();
+    std::vector<char*> argv{program.data()};
     for (std::string& argument : arguments)
         argv.push_back(argument.data());
     argv.push_back(nullptr);

@@ -13,27 +13,6 @@ std::string RunAppLine(std::string_view commandWithLineEnd) {
     return line;
 }
 
-std::vector<std::string> SplitWords(std::string_view text) {
-    std::vector<std::string> words;
-    std::string word;
-    bool inWord = false, quoted = false;
-    for (char c : text) {
-        if (c == '"') {
-            quoted = !quoted;
-            inWord = true; // "" is an empty word
-        } else if ((c == ' ' || c == '\t') && !quoted) {
-            if (inWord) words.push_back(std::move(word));
-            word.clear();
-            inWord = false;
-        } else {
-            word += c;
-            inWord = true;
-        }
-    }
-    if (inWord) words.push_back(std::move(word));
-    return words;
-}
-
 namespace {
 
 std::string QemuImgIn(std::string_view folderWithLineEnd, std::string_view qemuImg) {

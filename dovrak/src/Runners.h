@@ -3,6 +3,8 @@
 #ifndef DOVRAK_RUNNERS_H
 #define DOVRAK_RUNNERS_H
 
+#include "SplitWords.h"
+
 #include <optional>
 #include <string>
 #include <string_view>
@@ -16,8 +18,8 @@ std::string_view WithoutLineEnd(std::string_view text);
 // A double quote, the command, a double quote.
 std::string RunAppLine(std::string_view commandWithLineEnd);
 
-// Words of a text in command-line form: blanks separate, double quotes group and are removed.
-std::vector<std::string> SplitWords(std::string_view text);
+// Words of a text in command-line form, read as Fendrel reads them.
+using cmdline::SplitWords;
 
 struct ProgramCall {
     std::string program;

@@ -1,6 +1,5 @@
 #include "Process.h"
 #include "RunnerStatus.h"
-#include "SpawnWatched.h"
 
 #include <atomic>
 #include <cerrno>
@@ -16,9 +15,9 @@ extern char** environ;
 namespace fendrel::platform {
 namespace {
 
-[[noreturn]] void FailToStart(const std::string& commandLine, int error)
+[[noreturn]] void FailToStart(const CommandLine& commandLine, int error)
 {
-    throw StartProcessError("Failed to execute " + commandLine + " : " + std::to_string(error));
+    throw StartProcessError("Failed to execute " + commandLine.Render() + " : " + std::to_string(error));
 }
 
 // Owns the spawn settings: the child keeps only stdin, stdout and stderr of our descriptors (its
@@ -58,11 +57,11 @@ private:
     posix_spawnattr_t attributes_;
 };
 
-pid_t Spawn(std::vector<std::string> arguments, const SpawnSettings& settings, const std::string& shownLine)
+pid_t Spawn(const CommandLine& commandLine, const SpawnSettings& settings)
 {
-    if (arguments.empty())
-        FailToStart(shownLine, ENOENT);
-    std::vector<char*> argv;
+    std::string program = commandLine.Program();
+    std::vector<std::string> arguments = commandLine.Arguments();
+    std::vector<char*> argv{program.data()};
     for (std::string& argument : arguments)
         argv.push_back(argument.data());
     argv.push_back(nullptr);
@@ -72,7 +71,7 @@ pid_t Spawn(std::vector<std::string> arguments, const SpawnSettings& settings, c
     pid_t child = 0;
     const int error = posix_spawn(&child, argv[0], settings.Actions(), settings.Attributes(), argv.data(), environ);
     if (error != 0)
-        FailToStart(shownLine, error);
+        FailToStart(commandLine, error);
     return child;
 }
 
@@ -145,26 +144,20 @@ int OpenLog(const std::string& logPath)
 
 } // namespace
 
-void StartProcess(const std::string& commandLine)
+void StartProcess(const CommandLine& commandLine)
 {
     static const SpawnSettings settings;
-    ReapWhenDone(Spawn(SplitCommandLine(commandLine), settings, commandLine));
+    ReapWhenDone(Spawn(commandLine, settings));
 }
 
-std::unique_ptr<WatchedProcess> SpawnWatched(const std::vector<std::string>& arguments, const std::string& logPath,
-                                             const std::string& shownLine)
+std::unique_ptr<WatchedProcess> StartWatchedProcess(const CommandLine& commandLine, const std::string& logPath)
 {
     const Descriptor log(OpenLog(logPath));
     const SpawnSettings settings(log.Number());
-    const pid_t child = Spawn(arguments, settings, shownLine);
+    const pid_t child = Spawn(commandLine, settings);
     auto published = std::make_shared<PublishedEnd>();
     ReapWhenDone(child, published);
     return std::make_unique<PosixWatchedProcess>(std::move(published));
-}
-
-std::unique_ptr<WatchedProcess> StartWatchedProcess(const std::string& commandLine, const std::string& logPath)
-{
-    return SpawnWatched(SplitCommandLine(commandLine), logPath, commandLine);
 }
 
 } // namespace fendrel::platform

@@ -1,7 +1,6 @@
 #include "Process.h"
 #include "ProgramInfo.h"
 #include "RunnerStatus.h"
-#include "SpawnWatched.h"
 #include "TerminalChoice.h"
 
 #include <cerrno>
@@ -32,12 +31,12 @@ std::string RunnerPath()
     return (self.parent_path() / RunnerName).string();
 }
 
-std::string Joined(const std::vector<std::string>& arguments)
+CommandLine Command(const std::vector<std::string>& arguments)
 {
-    std::string line;
-    for (const std::string& argument : arguments)
-        line += (line.empty() ? "" : " ") + argument;
-    return line;
+    CommandLine command(arguments.front());
+    for (auto argument = arguments.begin() + 1; argument != arguments.end(); ++argument)
+        command.Add(*argument);
+    return command;
 }
 
 // The emulator's end comes from the runner's status file; the terminal's own end counts only when
@@ -73,7 +72,7 @@ private:
 
 } // namespace
 
-std::unique_ptr<WatchedProcess> StartWatchedInTerminal(const std::string& commandLine, const std::string& logPath)
+std::unique_ptr<WatchedProcess> StartWatchedInTerminal(const CommandLine& commandLine, const std::string& logPath)
 {
     const std::optional<TerminalProgram> terminal =
         FindTerminal(Variable("TERMINAL"), Variable("PATH").value_or("/usr/bin:/bin"));
@@ -90,12 +89,12 @@ std::unique_ptr<WatchedProcess> StartWatchedInTerminal(const std::string& comman
     if (status >= 0)
         close(status);
 
-    std::vector<std::string> command{runner, logPath, statusPath};
-    const std::vector<std::string> emulator = SplitCommandLine(commandLine);
+    std::vector<std::string> command{runner, logPath, statusPath, commandLine.Program()};
+    const std::vector<std::string> emulator = commandLine.Arguments();
     command.insert(command.end(), emulator.begin(), emulator.end());
     const std::vector<std::string> arguments = TerminalArguments(*terminal, command);
     try {
-        return std::make_unique<TerminalWatch>(SpawnWatched(arguments, logPath, Joined(arguments)), statusPath);
+        return std::make_unique<TerminalWatch>(StartWatchedProcess(Command(arguments), logPath), statusPath);
     } catch (const StartProcessError&) {
         unlink(statusPath.c_str());
         throw;

@@ -5,17 +5,18 @@
 namespace fendrel::platform {
 namespace {
 
-PROCESS_INFORMATION Create(const std::string& commandLine, STARTUPINFOA& startup, BOOL inheritHandles,
+PROCESS_INFORMATION Create(const CommandLine& commandLine, STARTUPINFOA& startup, BOOL inheritHandles,
                            DWORD flags)
 {
+    const std::string rendered = commandLine.Render();
     // CreateProcessA may write into the line it is given, so it gets a copy.
-    std::vector<char> line(commandLine.begin(), commandLine.end());
+    std::vector<char> line(rendered.begin(), rendered.end());
     line.push_back('\0');
     startup.cb = sizeof startup;
     PROCESS_INFORMATION child{};
     if (!CreateProcessA(nullptr, line.data(), nullptr, nullptr, inheritHandles, flags, nullptr, nullptr, &startup,
                         &child))
-        throw StartProcessError("Failed to execute " + commandLine + " : " +
+        throw StartProcessError("Failed to execute " + rendered + " : " +
                                 std::to_string(static_cast<int>(GetLastError())));
     CloseHandle(child.hThread);
     return child;
@@ -78,7 +79,7 @@ private:
 
 } // namespace
 
-void StartProcess(const std::string& commandLine)
+void StartProcess(const CommandLine& commandLine)
 {
     STARTUPINFOA startup{};
     const PROCESS_INFORMATION child = Create(commandLine, startup, FALSE, 0);
@@ -86,7 +87,7 @@ void StartProcess(const std::string& commandLine)
     CloseHandle(child.hProcess);
 }
 
-std::unique_ptr<WatchedProcess> StartWatchedProcess(const std::string& commandLine, const std::string& logPath)
+std::unique_ptr<WatchedProcess> StartWatchedProcess(const CommandLine& commandLine, const std::string& logPath)
 {
     const LogHandle log(logPath);
     STARTUPINFOA startup{};
@@ -99,7 +100,7 @@ std::unique_ptr<WatchedProcess> StartWatchedProcess(const std::string& commandLi
     return std::make_unique<WindowsWatchedProcess>(child.hProcess);
 }
 
-std::unique_ptr<WatchedProcess> StartWatchedInTerminal(const std::string& commandLine, const std::string&)
+std::unique_ptr<WatchedProcess> StartWatchedInTerminal(const CommandLine& commandLine, const std::string&)
 {
     // A console window of its own, which the user reads and types into; nothing goes to the log.
     STARTUPINFOA startup{};

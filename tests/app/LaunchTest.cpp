@@ -32,7 +32,7 @@ TEST_F(LaunchTest, StartsTheLineBuiltFromWhatTheControlsShow)
 
     const std::vector<std::string> started = programs.CommandLines();
     ASSERT_EQ(started.size(), 1u);
-    EXPECT_EQ(started[0], BuildCommandLine(Settings()));
+    EXPECT_EQ(started[0], BuildCommandLine(Settings()).Render());
     EXPECT_NE(started[0].find(" -cpu pentium3 "), std::string::npos);
     EXPECT_NE(started[0].find("\"/vm/disk.qcow2\""), std::string::npos);
     EXPECT_NE(started[0].find(" -snapshot"), std::string::npos);

@@ -2,6 +2,7 @@
 #include "DiskTools.h"
 #include "FrmCreateDSK.h"
 #include "GuiTest.h"
+#include "JobTimer.h"
 #include "MainWindow.h"
 #include "ModalAnswer.h"
 #include "ScriptedDialogs.h"
@@ -32,9 +33,9 @@ const std::string ImageFilterWithAllFiles = ImageFilter + "|*.*|*.*";
 class DiskToolsTest : public test::GuiTest {
 protected:
     explicit DiskToolsTest(HostConventions host = HostConventions::Posix())
-        : host_(std::move(host)), Form1(dialogs, programs.Runner()),
-          FrmCreateDSK(dialogs, Dbg, programs.Runner(), host_),
-          tools(Form1, Form1.Settings(), dialogs, Dbg, FrmCreateDSK, programs.Runner(), host_)
+        : host_(std::move(host)), Form1(dialogs, programs.Jobs()),
+          FrmCreateDSK(dialogs, Dbg, programs.Jobs(), host_),
+          tools(Form1.DiskToolControls(), Form1.Settings(), dialogs, Dbg, FrmCreateDSK, programs.Jobs(), host_)
     {
         Form1.Settings().SetEmulatorFolder(host_.DefaultEmulatorFolder);
         Form1.SwitchIndicatorOff();
@@ -62,6 +63,7 @@ protected:
     HostConventions host_;
     ScriptedDialogs dialogs;
     test::ScriptedPrograms programs;
+    JobTimer jobTimer{programs.Jobs()};
     TForm1 Form1;
     TDbg Dbg;
     TFrmCreateDSK FrmCreateDSK;

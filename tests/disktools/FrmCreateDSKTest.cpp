@@ -1,6 +1,7 @@
 #include "DebugWindow.h"
 #include "FrmCreateDSK.h"
 #include "GuiTest.h"
+#include "JobTimer.h"
 #include "Look.h"
 #include "ScriptedDialogs.h"
 #include "ScriptedPrograms.h"
@@ -29,7 +30,7 @@ const char* const ImageFilter =
 class CreateDiskTest : public test::GuiTest {
 protected:
     explicit CreateDiskTest(HostConventions host = HostConventions::Windows())
-        : dialog(dialogs, Dbg, programs.Runner(), std::move(host))
+        : dialog(dialogs, Dbg, programs.Jobs(), std::move(host))
     {
     }
 
@@ -58,6 +59,7 @@ protected:
     ScriptedDialogs dialogs;
     TDbg Dbg;
     test::ScriptedPrograms programs;
+    JobTimer jobTimer{programs.Jobs()};
     TFrmCreateDSK dialog;
 };
 

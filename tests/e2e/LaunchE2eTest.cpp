@@ -284,7 +284,7 @@ TEST_F(LaunchE2e, AMissingEmulatorFailsAndTheNextLaunchWorks)
         FAIL() << "started " << echoed;
     } catch (const platform::StartProcessError& failure) {
         EXPECT_EQ(std::string(failure.what()),
-                  "Failed to execute " + BuildCommandLine(settings, HostConventions::Posix()) + " : 2");
+                  "Failed to execute " + BuildCommandLine(settings, HostConventions::Posix()).Render() + " : 2");
     }
 
     settings.SetEmulatorFolder("/usr/bin");

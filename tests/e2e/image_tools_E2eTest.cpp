@@ -1,4 +1,4 @@
-#include "CacheFolder.h"
+#include "TestFolder.h"
 #include "GuiTest.h"
 #include "ModalAnswer.h"
 #include "Program.h"

@@ -1,7 +1,7 @@
 // What the user sees of the real emulator and qemu-img once they have run: their own error texts,
 // the conversion's progress, and an emulator that runs on after the program has ended.
-#include "CacheFolder.h"
 #include "Acceleration.h"
+#include "TestFolder.h"
 #include "DebugWindow.h"
 #include "GuiTest.h"
 #include "Launch.h"
@@ -86,7 +86,7 @@ protected:
         settings.SetHardDiskImage(image);
         settings.SetExtraOptions(options);
         Click("SpeedButton2");
-        return BuildCommandLine(settings);
+        return BuildCommandLine(settings).Render();
     }
 
     // Ends a paused emulator over its QMP connection and waits until it is gone.

@@ -1,13 +1,13 @@
 // A launch that talks to its terminal, with the real emulator and a stand-in terminal program: it
 // writes down how it was called and runs the command it was given in the background, with the
 // command's output on a "screen" file of its own, and returns at once, as many terminals do.
-#include "CacheFolder.h"
 #include "GuiTest.h"
 #include "Launch.h"
 #include "Process.h"
 #include "Program.h"
 #include "QmpClient.h"
 #include "ScriptedDialogs.h"
+#include "TestFolder.h"
 #include "image_tools_QemuImg.h"
 
 #include <QAbstractButton>
@@ -101,7 +101,7 @@ protected:
     }
 
     // Launches with extra options, as the user does, and gives the line started.
-    std::string Launch(const std::string& options)
+    CommandLine Launch(const std::string& options)
     {
         const QString image = QString::fromStdString(image_);
         EXPECT_EQ(test::RunQemuTool("qemu-img", {"create", "-q", "-f", "qcow2", image, "64M"}), 0);
@@ -133,7 +133,7 @@ TEST_F(TerminalE2eTest, TheEmulatorRunsFromOurRunnerInTheTerminalWithItsWholeLin
     const EnvironmentVariable terminal("TERMINAL", standIn);
     const std::string pidFile = folder.PathOf("qemu.pid");
     const std::string socket = folder.PathOf("qemu.sock");
-    const std::string line =
+    const CommandLine line =
         Launch("-nographic -S -pidfile " + pidFile + " -qmp unix:" + socket + ",server=on,wait=off");
     QmpClient qmp;
     qmp.Connect(QString::fromStdString(socket));
@@ -158,19 +158,20 @@ TEST_F(TerminalE2eTest, TheEmulatorRunsFromOurRunnerInTheTerminalWithItsWholeLin
     EXPECT_TRUE(dialogs.Errors().empty());
 
     const std::vector<std::string> called = Lines(Recorded(standIn, ".args"));
-    ASSERT_GE(called.size(), 4U);
+    ASSERT_GE(called.size(), 5U);
     EXPECT_EQ(called[0], "--");
     EXPECT_EQ(called[1], RunnerBesideUs());
     EXPECT_EQ(fs::path(called[2]).parent_path(), fs::path(cache.LogFolder()));
     EXPECT_EQ(fs::path(called[3]), fs::path(called[2]).replace_extension(".status"));
-    EXPECT_EQ(std::vector(called.begin() + 4, called.end()), platform::SplitCommandLine(line));
+    EXPECT_EQ(called[4], line.Program());
+    EXPECT_EQ(std::vector(called.begin() + 5, called.end()), line.Arguments());
 }
 
 TEST_F(TerminalE2eTest, AFailingEmulatorShowsItsOwnWordsAndTheLineThoughTheTerminalReturnedAtOnce)
 {
     const std::string standIn = StandIn(RunInBackground);
     const EnvironmentVariable terminal("TERMINAL", standIn);
-    const std::string line = Launch("-nographic -no-such-option");
+    const std::string line = Launch("-nographic -no-such-option").Render();
 
     ASSERT_TRUE(test::RunEventsUntil([&] { return !dialogs.Errors().empty(); }));
     EXPECT_EQ(dialogs.Errors(), std::vector<std::string>{"qemu-system-x86_64: -no-such-option: invalid option\n\n"
@@ -184,7 +185,7 @@ TEST_F(TerminalE2eTest, ATerminalThatCannotOpenShowsItsOwnWords)
 {
     const std::string standIn = StandIn("echo \"Failed to open a window on display :9\" >&2\nexit 1\n");
     const EnvironmentVariable terminal("TERMINAL", standIn);
-    const std::string line = Launch("-display curses");
+    const std::string line = Launch("-display curses").Render();
 
     ASSERT_TRUE(test::RunEventsUntil([&] { return !dialogs.Errors().empty(); }));
     EXPECT_EQ(dialogs.Errors(),

@@ -1,5 +1,6 @@
 #include "DebugWindow.h"
 #include "GuiTest.h"
+#include "ScriptedPrograms.h"
 
 #include <QCheckBox>
 #include <QPlainTextEdit>
@@ -111,6 +112,36 @@ TEST_F(DebugWindowTest, TypedTextIsPartOfTheLogAndTheNewestLineIsInView)
     EXPECT_TRUE(memo->textCursor().atEnd());
     EXPECT_GT(memo->verticalScrollBar()->value(), 0);
     EXPECT_EQ(memo->verticalScrollBar()->value(), memo->verticalScrollBar()->maximum());
+}
+
+// The user closed the debug window after the launch: news that all went well is logged without
+// bringing it back; a failure shows it.
+TEST_F(DebugWindowTest, OnlyAFailedJobBringsItBackOnceClosed)
+{
+    using platform::ProcessEnd;
+    const struct {
+        ScriptedPrograms::Script script;
+        std::string line;
+        bool shown;
+    } cases[] = {
+        {{"", std::nullopt}, "qemu-system-x86_64 started (still running after 0 s)", false},
+        {{"", ProcessEnd{}}, "qemu-system-x86_64 ended with exit status 0", false},
+        {{"no drive\n", ProcessEnd{false, 1}}, "qemu-system-x86_64 ended with exit status 1: no drive", true},
+        {{"", ProcessEnd{true, 9}}, "qemu-system-x86_64 ended with signal 9", true},
+    };
+    ScriptedPrograms programs;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.line);
+        Dbg.print("the line");
+        Dbg.close();
+        programs.Next(c.script);
+        ProgramJob& job = programs.Jobs().Start("/usr/bin", CommandLine("/usr/bin/qemu-system-x86_64").Add("-m"));
+        job.WatchFor(std::chrono::milliseconds(0));
+        job.EchoOutcomeTo(Dbg);
+        ASSERT_TRUE(programs.AwaitAllReported());
+        EXPECT_EQ(Dbg.isVisible(), c.shown);
+        EXPECT_TRUE(Dbg.Log().ends_with("the line\r\n" + c.line + "\r\n")) << Dbg.Log();
+    }
 }
 
 } // namespace

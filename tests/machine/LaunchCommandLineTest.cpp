@@ -1,4 +1,5 @@
 #include "Launch.h"
+#include "SplitWords.h"
 
 #include <gtest/gtest.h>
 
@@ -182,9 +183,9 @@ TEST(BuildCommandLine, GivesTheExactWindowsBytes)
     for (const LineCase& lineCase : LineCases) {
         MachineSettings settings = AthlonMachine();
         lineCase.change(settings);
-        EXPECT_EQ(BuildCommandLine(settings, HostConventions::Windows()), lineCase.commandLine) << lineCase.name;
+        EXPECT_EQ(BuildCommandLine(settings, HostConventions::Windows()).Render(), lineCase.commandLine) << lineCase.name;
     }
-    EXPECT_EQ(BuildCommandLine(Pentium3Machine(), HostConventions::Windows()),
+    EXPECT_EQ(BuildCommandLine(Pentium3Machine(), HostConventions::Windows()).Render(),
               R"("C:\Program Files\QEMU\qemu-system-x86_64.exe" -cpu pentium3 -m 512 -smp 2 -device VGA,vgamem_mb=64 -net nic,model=pcnet -net user -usbdevice mouse  -full-screen  -cdrom "" -boot d -hda "*.qcow2")");
 }
 
@@ -216,7 +217,21 @@ TEST(BuildCommandLine, AccelerateAsksForTheHostsAcceleratorBeforeTheExtraOptions
         MachineSettings settings = AthlonMachine(c.host);
         settings.SetAccelerate(c.accelerate);
         settings.SetExtraOptions("-snapshot");
-        EXPECT_EQ(BuildCommandLine(settings, c.host, c.controlSocket), c.commandLine) << c.name;
+        EXPECT_EQ(BuildCommandLine(settings, c.host, c.controlSocket).Render(), c.commandLine) << c.name;
+    }
+}
+
+// On POSIX the program gets the arguments as they are, not the line split again: they must be the
+// same words the line shows.
+TEST(BuildCommandLine, StartsWithTheWordsOfTheLineItShows)
+{
+    for (const LineCase& lineCase : LineCases) {
+        MachineSettings settings = AthlonMachine(HostConventions::Posix());
+        lineCase.change(settings);
+        const CommandLine line = BuildCommandLine(settings, HostConventions::Posix());
+        std::vector<std::string> words = line.Arguments();
+        words.insert(words.begin(), line.Program());
+        EXPECT_EQ(words, cmdline::SplitWords(line.Render())) << lineCase.name;
     }
 }
 
@@ -224,10 +239,10 @@ TEST(BuildCommandLine, PosixNamesTheProgramsWithoutSuffix)
 {
     MachineSettings settings = AthlonMachine(HostConventions::Posix());
     const std::string options = BuildLaunchOptions(settings);
-    EXPECT_EQ(BuildCommandLine(settings, HostConventions::Posix()), R"("/usr/bin/qemu-system-x86_64")" + options);
+    EXPECT_EQ(BuildCommandLine(settings, HostConventions::Posix()).Render(), R"("/usr/bin/qemu-system-x86_64")" + options);
     settings.SetUse64Bit(false);
     settings.SetEmulatorFolder("/opt/qemu 7/bin");
-    EXPECT_EQ(BuildCommandLine(settings, HostConventions::Posix()), R"("/opt/qemu 7/bin/qemu-system-i386")" + options);
+    EXPECT_EQ(BuildCommandLine(settings, HostConventions::Posix()).Render(), R"("/opt/qemu 7/bin/qemu-system-i386")" + options);
 }
 
 } // namespace

@@ -24,7 +24,7 @@ struct Recorder {
     }
     ProcessStarter Starter()
     {
-        return [this](const std::string& line) { calls.push_back("Start " + line); };
+        return [this](const CommandLine& line) { calls.push_back("Start " + line.Render()); };
     }
 };
 
@@ -53,7 +53,7 @@ TEST(LaunchMachine, OnePathOfThreeBytesIsEnough)
         {"abc", ""}, {"", "abc"}, {"ab", "abc"}, {"\r\n", "x\r\n"}, {"C:\r\n", ""}};
     for (const auto& [hardDisk, cd] : accepted) {
         const MachineSettings settings = WithDrives(hardDisk, cd);
-        const std::string line = BuildCommandLine(settings, HostConventions::Windows());
+        const std::string line = BuildCommandLine(settings, HostConventions::Windows()).Render();
         Recorder recorder;
         LaunchMachine(settings, recorder.Hooks(), recorder.Starter(), HostConventions::Windows());
         EXPECT_EQ(recorder.calls, (std::vector<std::string>{"Accepted", "Echo " + line, "Start " + line}));
@@ -66,15 +66,15 @@ TEST(LaunchMachine, StartsWithoutEchoWhenNoneIsGiven)
     Recorder recorder;
     LaunchMachine(settings, recorder.Hooks(false), recorder.Starter(), HostConventions::Windows());
     EXPECT_EQ(recorder.calls, (std::vector<std::string>{
-                                  "Accepted", "Start " + BuildCommandLine(settings, HostConventions::Windows())}));
+                                  "Accepted", "Start " + BuildCommandLine(settings, HostConventions::Windows()).Render()}));
 }
 
 TEST(LaunchMachine, AFailedStartReachesTheCallerAfterAcceptAndEcho)
 {
     MachineSettings settings = WithDrives("disk.qcow2", "");
     Recorder recorder;
-    const ProcessStarter failing = [](const std::string& line) {
-        throw std::runtime_error("Failed to execute " + line + " : 2");
+    const ProcessStarter failing = [](const CommandLine& line) {
+        throw std::runtime_error("Failed to execute " + line.Render() + " : 2");
     };
     EXPECT_THROW(LaunchMachine(settings, recorder.Hooks(), failing), std::runtime_error);
     ASSERT_EQ(recorder.calls.size(), 2U);
@@ -102,7 +102,7 @@ TEST(LaunchMachine, EachLaunchBuildsItsLineAfresh)
     LaunchMachine(settings, recorder.Hooks(false), recorder.Starter(), HostConventions::Windows());
     ASSERT_EQ(recorder.calls.size(), 4U);
     EXPECT_EQ(recorder.calls[1], recorder.calls[3]);
-    EXPECT_EQ(recorder.calls[3], "Start " + BuildCommandLine(settings, HostConventions::Windows()));
+    EXPECT_EQ(recorder.calls[3], "Start " + BuildCommandLine(settings, HostConventions::Windows()).Render());
 }
 
 } // namespace

@@ -1,5 +1,5 @@
 #include "EmulatorControl.h"
-#include "TempFolder.h"
+#include "TestFolder.h"
 #include "WaitUntil.h"
 
 #include <gtest/gtest.h>
@@ -65,7 +65,7 @@ int DeviceAccessErrorAsAUser(const std::string& device)
 
 TEST(KvmDeviceCheck, MissingDeniedAndUsable)
 {
-    testing::TempFolder folder;
+    test::TestFolder folder;
     chmod(folder.Path().c_str(), 0755);
     const std::string device = folder / "kvm";
     EXPECT_EQ(DeviceAccessErrorAsAUser(device), ENOENT);
@@ -84,8 +84,8 @@ TEST(KvmDeviceCheck, MissingDeniedAndUsable)
 
 TEST(ControlSocketFolder, IsOursAndClosedToOthers)
 {
-    testing::TempFolder runtime;
-    testing::TempFolder cache;
+    test::TestFolder runtime;
+    test::TestFolder cache;
     const Environment cacheHome("XDG_CACHE_HOME", cache.Path().c_str());
     const struct {
         std::optional<std::string> runtimeDir;
@@ -106,7 +106,7 @@ TEST(ControlSocketFolder, IsOursAndClosedToOthers)
 
 TEST(ControlSocketFolder, OneMadeOpenIsClosedAndOneOfSomeoneElseIsNotUsed)
 {
-    testing::TempFolder runtime;
+    test::TestFolder runtime;
     const Environment runtimeDir("XDG_RUNTIME_DIR", runtime.Path().c_str());
     const std::filesystem::path folder = runtime / "fendrel";
     std::filesystem::create_directory(folder);
@@ -130,7 +130,7 @@ TEST(ControlSocketFolder, OneMadeOpenIsClosedAndOneOfSomeoneElseIsNotUsed)
 
 TEST(ControlSocketPath, FreshForEachLaunchAndShortEnoughForASocket)
 {
-    testing::TempFolder runtime;
+    test::TestFolder runtime;
     {
         const Environment runtimeDir("XDG_RUNTIME_DIR", runtime.Path().c_str());
         const auto first = NewControlSocketPath();
@@ -213,7 +213,7 @@ const std::string CapabilitiesAnswer = R"({"return": {}})";
 
 TEST(QueryKvmEnabled, ReadsTheEmulatorsAnswerPastItsEvents)
 {
-    testing::TempFolder folder;
+    test::TestFolder folder;
     const struct {
         std::string answer;
         std::optional<bool> enabled;
@@ -232,7 +232,7 @@ TEST(QueryKvmEnabled, ReadsTheEmulatorsAnswerPastItsEvents)
 
 TEST(QueryKvmEnabled, GivesUpWhenNobodyAnswers)
 {
-    testing::TempFolder folder;
+    test::TestFolder folder;
     EXPECT_EQ(QueryKvmEnabled(folder / "none", 60s), std::nullopt) << "no socket";
     FakeQmpServer silent(folder / "silent", {}, false);
     EXPECT_EQ(QueryKvmEnabled(folder / "silent", 200ms), std::nullopt) << "no greeting within the limit";
@@ -240,7 +240,7 @@ TEST(QueryKvmEnabled, GivesUpWhenNobodyAnswers)
 
 TEST(RemoveSocketWhenEmulatorEnds, WaitsForTheEndOfAnEmulatorThatListens)
 {
-    testing::TempFolder folder;
+    test::TestFolder folder;
     const std::string path = folder / "qmp";
     {
         FakeQmpServer emulator(path, {});

@@ -1,5 +1,5 @@
 #include "ProgramInfo.h"
-#include "TempFolder.h"
+#include "TestFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -11,7 +11,7 @@ namespace {
 
 TEST(FileExists, OnlyForFilesNotFolders)
 {
-    testing::TempFolder folder;
+    test::TestFolder folder;
     std::ofstream(folder / "config.ini") << "1\r\n";
     std::ofstream(folder / "empty.ini");
     std::filesystem::create_directory(folder / "machine0.ini");

@@ -2,8 +2,8 @@
 //   process_probe report <file> <args...>          writes its pid, folder, environment, descriptors, the
 //                                                  target of its stdout, arguments
 //   process_probe await-report <go> <file> <args...>  the same, once the file <go> exists
-//   process_probe start <command line>             starts the line and exits at once
-//   process_probe start-watched <command line> <log>  starts the line with its output in <log>, exits at once
+//   process_probe start <program> <arguments text>  starts the program and exits at once
+//   process_probe start-watched <program> <arguments text> <log>  the same with its output in <log>
 //   process_probe say <code>                       writes a line to stdout and one to stderr, exits with <code>
 //   process_probe hold <pid file> <release>        writes its pid, then once <release> exists says so on
 //                                                  stdout and exits
@@ -72,12 +72,12 @@ int main(int argc, char** argv)
             return 2;
         return Report(argv[3], argc, argv, 4);
     }
-    if (mode == "start" && argc == 3) {
-        fendrel::platform::StartProcess(argv[2]);
+    if (mode == "start" && argc == 4) {
+        fendrel::platform::StartProcess(fendrel::CommandLine(argv[2]).AddText(argv[3]));
         return 0;
     }
-    if (mode == "start-watched" && argc == 4) {
-        fendrel::platform::StartWatchedProcess(argv[2], argv[3]);
+    if (mode == "start-watched" && argc == 5) {
+        fendrel::platform::StartWatchedProcess(fendrel::CommandLine(argv[2]).AddText(argv[3]), argv[4]);
         return 0;
     }
     if (mode == "say" && argc == 3) {

@@ -1,5 +1,5 @@
 #include "ProgramLogs.h"
-#include "TempFolder.h"
+#include "TestFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -63,7 +63,7 @@ TEST(LogFolder, IsInTheCacheFolderOfXdgCacheHomeOrElseOfHome)
 
 TEST(NewLogPath, IsNamedByTheLocalTimeAndTheProgramAndNeverTaken)
 {
-    testing::TempFolder folder;
+    test::TestFolder folder;
     std::tm local{};
     local.tm_year = 2024 - 1900;
     local.tm_mon = 4;
@@ -101,7 +101,7 @@ protected:
         return names;
     }
 
-    testing::TempFolder folder;
+    test::TestFolder folder;
 };
 
 TEST_F(RemoveOldLogsTest, RemovesLogsOlderThanAWeek)

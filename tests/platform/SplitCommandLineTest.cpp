@@ -1,14 +1,14 @@
-#include "Process.h"
+#include "SplitWords.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-namespace fendrel::platform {
+namespace cmdline {
 namespace {
 
-TEST(SplitCommandLine, BlanksSeparateAndDoubleQuotesGroup)
+TEST(SplitWords, BlanksSeparateAndDoubleQuotesGroup)
 {
     using Args = std::vector<std::string>;
     const std::vector<std::pair<std::string, Args>> cases{
@@ -28,17 +28,17 @@ TEST(SplitCommandLine, BlanksSeparateAndDoubleQuotesGroup)
         {R"(prog 'single quotes' stay)", {"prog", "'single", "quotes'", "stay"}},
     };
     for (const auto& [line, arguments] : cases)
-        EXPECT_EQ(SplitCommandLine(line), arguments) << line;
+        EXPECT_EQ(SplitWords(line), arguments) << line;
 }
 
 // A whole launch line, with its double blanks and empty CD path.
-TEST(SplitCommandLine, LaunchLine)
+TEST(SplitWords, LaunchLine)
 {
-    EXPECT_EQ(SplitCommandLine(R"("/usr/bin/qemu-system-x86_64" -cpu athlon -m 16 -smp 2 -device bochs-display -device adlib  -net nic,model=pcnet -net user  -hda "my disk.qcow2" -cdrom "")"),
+    EXPECT_EQ(SplitWords(R"("/usr/bin/qemu-system-x86_64" -cpu athlon -m 16 -smp 2 -device bochs-display -device adlib  -net nic,model=pcnet -net user  -hda "my disk.qcow2" -cdrom "")"),
               (std::vector<std::string>{"/usr/bin/qemu-system-x86_64", "-cpu", "athlon", "-m", "16", "-smp", "2",
                                         "-device", "bochs-display", "-device", "adlib", "-net", "nic,model=pcnet",
                                         "-net", "user", "-hda", "my disk.qcow2", "-cdrom", ""}));
 }
 
 } // namespace
-} // namespace fendrel::platform
+} // namespace cmdline

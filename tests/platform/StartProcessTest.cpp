@@ -1,5 +1,5 @@
 #include "Process.h"
-#include "TempFolder.h"
+#include "TestFolder.h"
 #include "WaitUntil.h"
 
 #include <gtest/gtest.h>
@@ -23,8 +23,8 @@ extern char** environ;
 namespace fendrel::platform {
 namespace {
 
-using testing::ReadWholeFile;
-using testing::TempFolder;
+using test::ReadWholeFile;
+using test::TestFolder;
 using testing::WaitUntil;
 
 const std::string Probe = PROCESS_PROBE;
@@ -55,6 +55,9 @@ struct Report {
 
 std::string Quoted(const std::string& text) { return '"' + text + '"'; }
 
+// The probe with arguments typed as text.
+CommandLine ProbeLine(const std::string& text) { return CommandLine(Probe).AddText(text); }
+
 // A descriptor of ours that is not marked close-on-exec, at a number no child opens by itself.
 class LeakableDescriptor {
 public:
@@ -70,19 +73,19 @@ public:
 
 TEST(StartProcess, PassesTheArgumentsAsSplit)
 {
-    TempFolder folder;
-    StartProcess(Quoted(Probe) + " report " + Quoted(folder / "report") + R"( "two words" "" plain  x"y z"w)");
+    TestFolder folder;
+    StartProcess(ProbeLine("report " + Quoted(folder / "report") + R"( "two words" "" plain  x"y z"w)"));
     const Report report = Report::Await(folder / "report");
     EXPECT_EQ(report.arguments, (std::vector<std::string>{"[two words]", "[]", "[plain]", "[xy zw]"}));
 }
 
 TEST(StartProcess, ChildInheritsWorkingFolderAndEnvironment)
 {
-    TempFolder folder;
+    TestFolder folder;
     const auto ownFolder = std::filesystem::current_path();
     std::filesystem::current_path(folder.Path());
     setenv("FENDREL_PROBE", "inherited value", 1);
-    StartProcess(Quoted(Probe) + " report report");
+    StartProcess(ProbeLine("report report"));
     unsetenv("FENDREL_PROBE");
     std::filesystem::current_path(ownFolder);
 
@@ -94,7 +97,7 @@ TEST(StartProcess, ChildInheritsWorkingFolderAndEnvironment)
 
 TEST(StartProcess, ChildGetsOnlyTheStandardDescriptors)
 {
-    TempFolder folder;
+    TestFolder folder;
     LeakableDescriptor leakable;
 
     // The probe does see a leaked descriptor: a bare spawn hands it on.
@@ -106,7 +109,7 @@ TEST(StartProcess, ChildGetsOnlyTheStandardDescriptors)
     EXPECT_NE(Report::Await(reportPath).facts["fds"].find(std::to_string(LeakableDescriptor::Number)),
               std::string::npos);
 
-    StartProcess(Quoted(Probe) + " report " + Quoted(folder / "report"));
+    StartProcess(ProbeLine("report " + Quoted(folder / "report")));
     const std::string descriptors = Report::Await(folder / "report").facts["fds"];
     ASSERT_FALSE(descriptors.empty());
     std::istringstream numbers(descriptors);
@@ -116,8 +119,8 @@ TEST(StartProcess, ChildGetsOnlyTheStandardDescriptors)
 
 TEST(StartProcess, LeavesNoZombie)
 {
-    TempFolder folder;
-    StartProcess(Quoted(Probe) + " report " + Quoted(folder / "report"));
+    TestFolder folder;
+    StartProcess(ProbeLine("report " + Quoted(folder / "report")));
     const std::string pid = Report::Await(folder / "report").facts["pid"];
     ASSERT_FALSE(pid.empty());
     // An unreaped child keeps its /proc entry as a zombie for as long as we run.
@@ -126,11 +129,11 @@ TEST(StartProcess, LeavesNoZombie)
 
 TEST(StartProcess, ChildOutlivesItsStarter)
 {
-    TempFolder folder;
+    TestFolder folder;
     const std::string go = folder / "go";
-    const std::string line = Quoted(Probe) + " await-report " + Quoted(go) + " " + Quoted(folder / "report");
+    const std::string text = "await-report " + Quoted(go) + " " + Quoted(folder / "report");
     std::vector<char*> argv{const_cast<char*>(Probe.c_str()), const_cast<char*>("start"),
-                            const_cast<char*>(line.c_str()), nullptr};
+                            const_cast<char*>(Probe.c_str()), const_cast<char*>(text.c_str()), nullptr};
     pid_t starter = 0;
     ASSERT_EQ(posix_spawn(&starter, Probe.c_str(), nullptr, nullptr, argv.data(), environ), 0);
     int status = 0;
@@ -143,32 +146,32 @@ TEST(StartProcess, ChildOutlivesItsStarter)
 
 TEST(StartProcess, AFailedStartRaisesTheErrorAndLeavesUsWorking)
 {
-    TempFolder folder;
+    TestFolder folder;
     const std::string notExecutable = folder / "notes.txt";
     std::ofstream(notExecutable) << "plain text\n";
     const std::string noFormat = folder / "script";
     std::ofstream(noFormat) << "\x7f" "ELF but nothing more\n";
     std::filesystem::permissions(noFormat, std::filesystem::perms::owner_all);
 
-    const std::vector<std::pair<std::string, int>> failures{
-        {Quoted(folder / "no-qemu-here") + " -cpu athlon -m 16", ENOENT},
-        {folder.Path() + " -m 16", EACCES},
-        {notExecutable, EACCES},
-        {noFormat + " -m 16", ENOEXEC},
-        {"", ENOENT},
-        {"   ", ENOENT},
-        {R"("" -m 16)", ENOENT},
+    const std::vector<std::pair<CommandLine, int>> failures{
+        {CommandLine(folder / "no-qemu-here").AddText("-cpu athlon -m 16"), ENOENT},
+        {CommandLine(folder.Path()).AddText("-m 16"), EACCES},
+        {CommandLine(notExecutable), EACCES},
+        {CommandLine(noFormat).AddText("-m 16"), ENOEXEC},
+        {CommandLine(""), ENOENT},
+        {CommandLine("").AddText("-m 16"), ENOENT},
     };
     for (const auto& [line, error] : failures) {
         try {
             StartProcess(line);
-            ADD_FAILURE() << "started: " << line;
+            ADD_FAILURE() << "started: " << line.Render();
         } catch (const StartProcessError& failure) {
-            EXPECT_EQ(std::string(failure.what()), "Failed to execute " + line + " : " + std::to_string(error));
+            EXPECT_EQ(std::string(failure.what()),
+                      "Failed to execute " + line.Render() + " : " + std::to_string(error));
         }
     }
 
-    StartProcess(Quoted(Probe) + " report " + Quoted(folder / "report"));
+    StartProcess(ProbeLine("report " + Quoted(folder / "report")));
     EXPECT_FALSE(Report::Await(folder / "report").facts["pid"].empty());
 }
 
@@ -192,10 +195,10 @@ std::string AwaitPid(const std::string& pidFile)
 
 TEST(StartWatchedProcess, SendsOutputAndErrorToTheLogAndReportsTheExitStatus)
 {
-    TempFolder folder;
+    TestFolder folder;
     for (const int code : {0, 3}) {
         const std::string log = folder / ("say" + std::to_string(code) + ".log");
-        const auto process = StartWatchedProcess(Quoted(Probe) + " say " + std::to_string(code), log);
+        const auto process = StartWatchedProcess(ProbeLine("say " + std::to_string(code)), log);
         EXPECT_EQ(AwaitEnd(*process), (ProcessEnd{false, code}));
         EXPECT_EQ(ReadWholeFile(log), "said on stdout\nsaid on stderr\n");
     }
@@ -203,12 +206,10 @@ TEST(StartWatchedProcess, SendsOutputAndErrorToTheLogAndReportsTheExitStatus)
 
 TEST(StartWatchedProcess, RunsUntilTheChildEndsByItselfOrBySignalAndLeavesNoZombie)
 {
-    TempFolder folder;
+    TestFolder folder;
     const std::string log = folder / "hold.log";
-    const auto released = StartWatchedProcess(
-        Quoted(Probe) + " hold " + Quoted(folder / "released.pid") + " " + Quoted(folder / "release"), log);
-    const auto killed = StartWatchedProcess(
-        Quoted(Probe) + " hold " + Quoted(folder / "killed.pid") + " " + Quoted(folder / "never"), folder / "k.log");
+    const auto released = StartWatchedProcess(ProbeLine("hold " + Quoted(folder / "released.pid") + " " + Quoted(folder / "release")), log);
+    const auto killed = StartWatchedProcess(ProbeLine("hold " + Quoted(folder / "killed.pid") + " " + Quoted(folder / "never")), folder / "k.log");
     const std::string releasedPid = AwaitPid(folder / "released.pid");
     const std::string killedPid = AwaitPid(folder / "killed.pid");
     ASSERT_FALSE(releasedPid.empty());
@@ -230,10 +231,10 @@ TEST(StartWatchedProcess, RunsUntilTheChildEndsByItselfOrBySignalAndLeavesNoZomb
 
 TEST(StartWatchedProcess, ChildWritesToTheLogFileAndGetsNoOtherDescriptorOfOurs)
 {
-    TempFolder folder;
+    TestFolder folder;
     LeakableDescriptor leakable;
     const std::string log = folder / "report.log";
-    const auto process = StartWatchedProcess(Quoted(Probe) + " report " + Quoted(folder / "report"), log);
+    const auto process = StartWatchedProcess(ProbeLine("report " + Quoted(folder / "report")), log);
     const Report report = Report::Await(folder / "report");
     EXPECT_EQ(report.facts.at("stdout"), std::filesystem::canonical(log).string()) << "a file, not a pipe";
     std::istringstream numbers(report.facts.at("fds"));
@@ -244,11 +245,12 @@ TEST(StartWatchedProcess, ChildWritesToTheLogFileAndGetsNoOtherDescriptorOfOurs)
 
 TEST(StartWatchedProcess, ChildAndItsLogOutliveTheStarter)
 {
-    TempFolder folder;
+    TestFolder folder;
     const std::string log = folder / "hold.log";
-    const std::string line = Quoted(Probe) + " hold " + Quoted(folder / "pid") + " " + Quoted(folder / "release");
+    const std::string text = "hold " + Quoted(folder / "pid") + " " + Quoted(folder / "release");
     std::vector<char*> argv{const_cast<char*>(Probe.c_str()), const_cast<char*>("start-watched"),
-                            const_cast<char*>(line.c_str()), const_cast<char*>(log.c_str()), nullptr};
+                            const_cast<char*>(Probe.c_str()), const_cast<char*>(text.c_str()),
+                            const_cast<char*>(log.c_str()), nullptr};
     pid_t starter = 0;
     ASSERT_EQ(posix_spawn(&starter, Probe.c_str(), nullptr, nullptr, argv.data(), environ), 0);
     int status = 0;
@@ -263,21 +265,21 @@ TEST(StartWatchedProcess, ChildAndItsLogOutliveTheStarter)
 
 TEST(StartWatchedProcess, ALogThatCannotBeMadeDropsTheOutputOnly)
 {
-    TempFolder folder;
-    const auto process = StartWatchedProcess(Quoted(Probe) + " say 4", folder / "no such folder/say.log");
+    TestFolder folder;
+    const auto process = StartWatchedProcess(ProbeLine("say 4"), folder / "no such folder/say.log");
     EXPECT_EQ(AwaitEnd(*process), (ProcessEnd{false, 4}));
     EXPECT_FALSE(std::filesystem::exists(folder / "no such folder"));
 }
 
 TEST(StartWatchedProcess, AFailedStartRaisesTheErrorOfStartProcess)
 {
-    TempFolder folder;
-    const std::string line = Quoted(folder / "no-qemu-here") + " -m 16";
+    TestFolder folder;
+    const CommandLine line = CommandLine(folder / "no-qemu-here").AddText("-m 16");
     try {
         StartWatchedProcess(line, folder / "failed.log");
-        ADD_FAILURE() << "started: " << line;
+        ADD_FAILURE() << "started: " << line.Render();
     } catch (const StartProcessError& failure) {
-        EXPECT_EQ(std::string(failure.what()), "Failed to execute " + line + " : 2");
+        EXPECT_EQ(std::string(failure.what()), "Failed to execute " + line.Render() + " : 2");
     }
 }
 

@@ -1,4 +1,4 @@
-#include "TempFolder.h"
+#include "TestFolder.h"
 #include "posix/TerminalChoice.h"
 
 #include <gtest/gtest.h>
@@ -10,7 +10,7 @@ namespace fendrel::platform {
 namespace {
 
 namespace fs = std::filesystem;
-using testing::TempFolder;
+using test::TestFolder;
 
 // Stand-in programs in the folders "a" and "b" of a search path.
 class SearchFolders {
@@ -26,7 +26,7 @@ public:
     std::string SearchPath() const { return folder_ / "a" + "::" + folder_ / "b"; }
 
 private:
-    TempFolder folder_;
+    TestFolder folder_;
 };
 
 TEST(FindTerminal, TheDesktopsOneFirstThenCommonOnesEachToldItsCommandItsOwnWay)

@@ -1,5 +1,5 @@
 #include "ProgramInfo.h"
-#include "TempFolder.h"
+#include "TestFolder.h"
 #include "posix/ElfVersionNote.h"
 
 #include <gtest/gtest.h>
@@ -11,8 +11,8 @@
 namespace fendrel::platform {
 namespace {
 
-using testing::ReadWholeFile;
-using testing::TempFolder;
+using test::ReadWholeFile;
+using test::TestFolder;
 
 // What a program prints as its own version text.
 std::string VersionTextOf(const std::string& program)
@@ -38,7 +38,7 @@ TEST(VersionText, ComesFromTheNoteInTheProgramFile)
 
 TEST(VersionText, SurvivesStripping)
 {
-    TempFolder folder;
+    TestFolder folder;
     const std::string stripped = folder / "stripped";
     ASSERT_EQ(std::system(("strip -o \"" + stripped + "\" \"" VERSION_PROBE_2_3_17_9 "\"").c_str()), 0);
     EXPECT_EQ(VersionTextOf(stripped), "2.3.17");
@@ -58,7 +58,7 @@ TEST(ReadVersionNote, ReadsAllFourNumbers)
 
 TEST(ReadVersionNote, FindsNothingInFilesWithoutIt)
 {
-    TempFolder folder;
+    TestFolder folder;
     const std::string text = folder / "text";
     std::ofstream(text) << "no program here\n";
     const std::string truncated = folder / "truncated";

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "WorkingFolder.h"
+#include "TestFolder.h"
 
 #include <QApplication>
 #include <gtest/gtest.h>

@@ -1,5 +1,7 @@
 #include "ScriptedPrograms.h"
 
+#include "WaitUntil.h"
+
 #include <fstream>
 
 namespace fendrel::test {
@@ -39,16 +41,16 @@ std::unique_ptr<platform::WatchedProcess> ScriptedPrograms::Job::Process() const
 ProgramRunner ScriptedPrograms::Runner()
 {
     return {[this](const std::string& programPath) { return missing.count(programPath) == 0; },
-            [this](const std::string& commandLine, const std::string& logPath) {
+            [this](const CommandLine& commandLine, const std::string& logPath) {
                 return Start(commandLine, logPath, false);
             },
-            [this](const std::string& commandLine, const std::string& logPath) {
+            [this](const CommandLine& commandLine, const std::string& logPath) {
                 return Start(commandLine, logPath, true);
             },
             kvmDevice};
 }
 
-std::unique_ptr<platform::WatchedProcess> ScriptedPrograms::Start(const std::string& commandLine,
+std::unique_ptr<platform::WatchedProcess> ScriptedPrograms::Start(const CommandLine& commandLine,
                                                                   const std::string& logPath, bool inTerminal)
 {
     if (!failStartWith.empty())
@@ -58,10 +60,18 @@ std::unique_ptr<platform::WatchedProcess> ScriptedPrograms::Start(const std::str
         script = std::move(scripts_.front());
         scripts_.pop_front();
     }
-    const Job& job = jobs.emplace_back(commandLine, logPath, script.end, inTerminal);
+    const Job& job = jobs.emplace_back(commandLine.Render(), logPath, script.end, inTerminal);
     std::ofstream(logPath, std::ios::binary); // the log is made at the start, as a real one is
     job.Write(script.output);
     return job.Process();
+}
+
+bool ScriptedPrograms::AwaitAllReported()
+{
+    return testing::WaitUntil([&] {
+        watch_.Poll();
+        return !watch_.Busy();
+    });
 }
 
 std::vector<std::string> ScriptedPrograms::CommandLines() const

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "CacheFolder.h"
-#include "ProgramJob.h"
+#include "JobWatch.h"
+#include "TestFolder.h"
 
 #include <deque>
 #include <memory>
@@ -12,9 +12,10 @@
 
 namespace fendrel::test {
 
-// A ProgramRunner that starts nothing. It finds every program but the ones named missing, keeps
-// each command line, and plays every job as scripted: what it writes to its log at its start and
-// how it ends. Logs go to a private cache folder for as long as the object lives.
+// A ProgramRunner that starts nothing, and a job watch over it. It finds every program but the ones
+// named missing, keeps each command line as rendered, and plays every job as scripted: what it
+// writes to its log at its start and how it ends. Logs go to a private cache folder for as long as
+// the object lives.
 class ScriptedPrograms {
 public:
     // How one job goes. A job without an end runs until the test ends it.
@@ -42,6 +43,9 @@ public:
     };
 
     ProgramRunner Runner();
+    JobWatch& Jobs() { return watch_; }
+    // Polls the watch until it has no job left; false when that does not happen in a generous time.
+    bool AwaitAllReported();
 
     // The next job goes as scripted; jobs without a script end at once, with exit status 0 and
     // no output.
@@ -56,10 +60,11 @@ public:
     std::string kvmDevice = cache.Path() + "/kvm"; // not there until a test makes it
 
 private:
-    std::unique_ptr<platform::WatchedProcess> Start(const std::string& commandLine, const std::string& logPath,
+    std::unique_ptr<platform::WatchedProcess> Start(const CommandLine& commandLine, const std::string& logPath,
                                                     bool inTerminal);
 
     std::deque<Script> scripts_;
+    JobWatch watch_{Runner()};
 };
 
 } // namespace fendrel::test

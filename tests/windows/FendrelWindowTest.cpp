@@ -136,3 +136,32 @@ TEST_F(WithStandIns, LaunchWithBothDrivesEmptyIsRefused)
     EXPECT_EQ(fendrel.AnswerMessageBox(), "Both drives are empty");
     EXPECT_FALSE(Exists(base + "\\qemu-system-x86_64.line"));
 }
+
+TEST_F(WithStandIns, AnEmulatorThatFailsAtOnceShowsItsOwnWordsAndTheLine)
+{
+    const std::string refusal = "qemu-system-x86_64: -device adlib: 'adlib' is not a valid device model name";
+    WriteFile(base + "\\fail.txt", refusal);
+    WindowDriver fendrel(ProgramPath(), work.Path());
+    fendrel.Click(ids::SpeedButton2);
+    const std::string line = LaunchedLine("qemu-system-x86_64");
+    EXPECT_EQ(fendrel.AnswerMessageBox(), refusal + "\n\nCommand line: " + line);
+}
+
+TEST_F(WithStandIns, CreateDiskRunsQemuImgAndLoadsTheNewImage)
+{
+    namespace disk = fendrel::controls::FrmCreateDSK;
+    WindowDriver fendrel(ProgramPath(), work.Path());
+    fendrel.Click(ids::BtnConvert1);
+    HWND dialog = fendrel.WaitForWindow(fendrel::controls::CreateDiskClass);
+    ASSERT_NE(dialog, nullptr);
+    fendrel.ClickIn(dialog, disk::Button3);
+    fendrel.AnswerFileDialog(work / "new.qcow2");
+    fendrel.ClickIn(dialog, disk::ChkUse);
+    fendrel.ClickIn(dialog, disk::CmdCreate);
+
+    EXPECT_EQ(fendrel.AnswerMessageBox(), "Done.");
+    EXPECT_EQ(LaunchedLine("qemu-img"),
+              Quoted(base + "\\qemu-img") + " create -f qcow2 " + Quoted(work / "new.qcow2") + " 250M");
+    fendrel::testing::WaitUntil([&] { return fendrel.TextOf(ids::EdtImage) == work / "new.qcow2"; });
+    EXPECT_EQ(fendrel.TextOf(ids::EdtImage), work / "new.qcow2");
+}

@@ -38,7 +38,7 @@ protected:
 
 TEST_F(StartedProgram, TheLineGoesToTheProgramUnchanged)
 {
-    StartProcess(Quoted(program_) + R"( -cpu athlon "two words"  -cdrom "")");
+    StartProcess(CommandLine(program_).AddText(R"(-cpu athlon "two words"  -cdrom "")"));
     ASSERT_TRUE(Reported());
     EXPECT_EQ(ReadWholeFile(Report()), "-cpu\nathlon\ntwo words\n-cdrom\n\n");
 }
@@ -46,7 +46,7 @@ TEST_F(StartedProgram, TheLineGoesToTheProgramUnchanged)
 TEST_F(StartedProgram, StartReturnsWhileTheChildRuns)
 {
     const std::string go = folder_ / "go";
-    StartProcess(Quoted(program_) + " --await " + Quoted(go) + " started");
+    StartProcess(CommandLine(program_).Add("--await").AddQuoted(go).Add("started"));
     // Only now may the child go on: had the start waited for it, it would never have come back.
     std::ofstream(go).put('\n');
     ASSERT_TRUE(Reported());
@@ -55,22 +55,22 @@ TEST_F(StartedProgram, StartReturnsWhileTheChildRuns)
 
 TEST_F(StartedProgram, AFailedStartRaisesTheSystemsErrorNumber)
 {
-    const std::string missing = Quoted(folder_ / "qemu-system-x86_64.exe") + " -cpu athlon -m 16";
+    const CommandLine missing = CommandLine(folder_ / "qemu-system-x86_64.exe").AddText("-cpu athlon -m 16");
     try {
         StartProcess(missing);
-        ADD_FAILURE() << "started: " << missing;
+        ADD_FAILURE() << "started: " << missing.Render();
     } catch (const StartProcessError& failure) {
-        EXPECT_EQ(std::string(failure.what()), "Failed to execute " + missing + " : " +
+        EXPECT_EQ(std::string(failure.what()), "Failed to execute " + missing.Render() + " : " +
                                                    std::to_string(ERROR_FILE_NOT_FOUND));
     }
-    StartProcess(Quoted(program_) + " still works");
+    StartProcess(CommandLine(program_).Add("still").Add("works"));
     ASSERT_TRUE(Reported());
 }
 
 TEST_F(StartedProgram, AWatchedProgramIsRunningUntilItEndsAndThenKeepsItsExitStatus)
 {
     const std::string go = folder_ / "go";
-    const auto process = StartWatchedProcess(Quoted(program_) + " --await " + Quoted(go) + " done", folder_ / "log");
+    const auto process = StartWatchedProcess(CommandLine(program_).Add("--await").AddQuoted(go).Add("done"), folder_ / "log");
     EXPECT_EQ(process->Ended(), std::nullopt);
     std::ofstream(go).put('\n');
     std::optional<ProcessEnd> end;
@@ -85,7 +85,7 @@ TEST_F(StartedProgram, AWatchedProgramsErrorsGoToItsLogAndItsFailureIsSeen)
     CopyProgram(BuiltProgram("emulator_stand_in.exe"), tool);
     std::ofstream(folder_ / "QEMU\\fail.txt") << "qemu-img: Could not open 'disk.img'";
     const std::string log = folder_ / "qemu-img.log";
-    const auto process = StartWatchedProcess(Quoted(tool) + " info disk.img", log);
+    const auto process = StartWatchedProcess(CommandLine(tool).Add("info").Add("disk.img"), log);
     std::optional<ProcessEnd> end;
     ASSERT_TRUE(WaitUntil([&] { return (end = process->Ended()).has_value(); }));
     EXPECT_EQ(*end, (ProcessEnd{false, 1}));
@@ -95,7 +95,7 @@ TEST_F(StartedProgram, AWatchedProgramsErrorsGoToItsLogAndItsFailureIsSeen)
 TEST_F(StartedProgram, InATerminalTheProgramGetsAConsoleOfItsOwnAndItsEndIsWatched)
 {
     const std::string log = folder_ / "qemu.log";
-    const auto process = StartWatchedInTerminal(Quoted(program_) + R"( -nographic "two words")", log);
+    const auto process = StartWatchedInTerminal(CommandLine(program_).AddText(R"(-nographic "two words")"), log);
     ASSERT_TRUE(Reported());
     EXPECT_EQ(ReadWholeFile(Report()), "-nographic\ntwo words\n");
     std::optional<ProcessEnd> end;

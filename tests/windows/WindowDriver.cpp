@@ -90,7 +90,28 @@ std::string WindowDriver::TextOf(int id) const { return WindowText(Control(id));
 
 bool WindowDriver::IsTicked(int id) const { return Send(Control(id), BM_GETCHECK, 0, 0) == BST_CHECKED; }
 
-void WindowDriver::Click(int id) { PostMessageA(Control(id), BM_CLICK, 0, 0); }
+void WindowDriver::Click(int id) { ClickIn(main_, id); }
+
+void WindowDriver::ClickIn(HWND window, int id) { PostMessageA(GetDlgItem(window, id), BM_CLICK, 0, 0); }
+
+HWND WindowDriver::WaitForWindow(const char* className) const
+{
+    HWND window = nullptr;
+    testing::WaitUntil([&] { return (window = FindOwnWindow(className)) != nullptr; }, std::chrono::seconds(30));
+    return window;
+}
+
+void WindowDriver::AnswerFileDialog(const std::string& path)
+{
+    HWND dialog = WaitForWindow("#32770");
+    ASSERT_NE(dialog, nullptr) << "no file dialog came";
+    // The name field: a combo box in newer dialogs, an edit field in older ones.
+    for (const int nameField : {0x47c, 0x480})
+        if (HWND field = GetDlgItem(dialog, nameField))
+            Send(field, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(path.c_str()));
+    PostMessageA(dialog, WM_COMMAND, IDOK, 0);
+    testing::WaitUntil([&] { return !IsWindowVisible(dialog); }, std::chrono::seconds(30));
+}
 
 void WindowDriver::PickFromList(int id, int index)
 {

@@ -25,6 +25,11 @@ public:
 
     // A click on a button or box; returns at once, so a box it opens can be answered.
     void Click(int id);
+    void ClickIn(HWND window, int id);
+    // The program's visible window of the class, once it is there (nullptr when it did not come).
+    HWND WaitForWindow(const char* className) const;
+    // Types the path into the open or save dialog that is up and confirms it.
+    void AnswerFileDialog(const std::string& path);
     void PickFromList(int id, int index);
     // A key pressed and let go while the main window is active.
     void PressKey(WORD key);

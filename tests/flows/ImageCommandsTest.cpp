@@ -42,7 +42,7 @@ TEST(ImageCommands, CreateQuotesThePathsAndNamesTheFormatOfTheExtensionOrElseOfT
          R"("/opt/qemu 7/bin/qemu-img" create -f qed "/tmp/d.qed" 4096M)"},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(CreateImageCommand(c.folder, c.path, c.size, c.type, c.host), c.expected) << c.path;
+        EXPECT_EQ(CreateImageCommand(c.folder, c.path, c.size, c.type, c.host).Render(), c.expected) << c.path;
 }
 
 TEST(ImageCommands, ConvertCountsProgressQuotesBothImagesAndTakesTheOutputFormatFromItsExtension)
@@ -68,7 +68,7 @@ TEST(ImageCommands, ConvertCountsProgressQuotesBothImagesAndTakesTheOutputFormat
          R"("/usr/bin/qemu-img" convert -p "/tmp/a.qcow2" "/tmp/vms.vhdx/b")"},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(ConvertImageCommand(c.host.DefaultEmulatorFolder, c.input, c.output, c.host), c.expected)
+        EXPECT_EQ(ConvertImageCommand(c.host.DefaultEmulatorFolder, c.input, c.output, c.host).Render(), c.expected)
             << c.output;
 }
 
@@ -84,18 +84,18 @@ TEST(ImageCommands, ResizeAddsTheAmountWithTheFirstLetterOfTheUnit)
          R"("/usr/bin/qemu-img" resize "/home/ann/my vms/disk.qcow2" +999M)"},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(ResizeImageCommand(c.host.DefaultEmulatorFolder, c.path, c.amount, c.unit, c.host), c.expected);
+        EXPECT_EQ(ResizeImageCommand(c.host.DefaultEmulatorFolder, c.path, c.amount, c.unit, c.host).Render(), c.expected);
 }
 
 TEST(ImageCommands, RestoredLineEndsAreRemovedFromEveryCommand)
 {
     const std::string folder = "C:\\Program\r Files\\QEMU\r\n";
     const std::string image = "D:\\vm\\disk.qcow2\r\n";
-    EXPECT_EQ(CreateImageCommand(folder, image, "250", "vdi\n", windows),
+    EXPECT_EQ(CreateImageCommand(folder, image, "250", "vdi\n", windows).Render(),
               R"("C:\Program Files\QEMU\qemu-img" create -f qcow2 "D:\vm\disk.qcow2" 250M)");
-    EXPECT_EQ(ConvertImageCommand(folder, image, "D:\\vm\\b.vdi\r\n", windows),
+    EXPECT_EQ(ConvertImageCommand(folder, image, "D:\\vm\\b.vdi\r\n", windows).Render(),
               R"("C:\Program Files\QEMU\qemu-img" convert -p -O vdi "D:\vm\disk.qcow2" "D:\vm\b.vdi")");
-    EXPECT_EQ(ResizeImageCommand(folder, image, "1", "GB", windows),
+    EXPECT_EQ(ResizeImageCommand(folder, image, "1", "GB", windows).Render(),
               R"("C:\Program Files\QEMU\qemu-img" resize "D:\vm\disk.qcow2" +1G)");
 }
 

@@ -1,10 +1,9 @@
 #pragma once
 
+#include "CommandLine.h"
 #include "DebugLog.h"
 #include "JobOutput.h"
 #include "Process.h"
-
-#include <QObject>
 
 #include <chrono>
 #include <functional>
@@ -13,18 +12,16 @@
 #include <stdexcept>
 #include <string>
 
-class QTimer;
-
 namespace fendrel {
 
 // The outside programs as the windows run them; tests put their own in their place.
 struct ProgramRunner {
     std::function<bool(const std::string& programPath)> Exists;
-    std::function<std::unique_ptr<platform::WatchedProcess>(const std::string& commandLine,
+    std::function<std::unique_ptr<platform::WatchedProcess>(const CommandLine& commandLine,
                                                             const std::string& logPath)>
         Start;
     // As Start, for a program that talks to its terminal.
-    std::function<std::unique_ptr<platform::WatchedProcess>(const std::string& commandLine,
+    std::function<std::unique_ptr<platform::WatchedProcess>(const CommandLine& commandLine,
                                                             const std::string& logPath)>
         StartInTerminal;
     std::string KvmDevice; // checked before a launch asks for KVM
@@ -38,40 +35,35 @@ public:
     using std::runtime_error::runtime_error;
 };
 
-// One run of an outside program with its output in a log file of its own, watched from the event
-// loop, which it never blocks. It reports once, Ended or LeftRunning, and then deletes itself; the
-// program is never stopped by it.
-class ProgramJob : public QObject {
-    Q_OBJECT
+// One run of an outside program with its output in a log file of its own. Its JobWatch looks at it
+// now and then; it reports once, Ended or LeftRunning, and is then gone. The program is never
+// stopped by it.
+class ProgramJob {
 public:
-    static constexpr std::chrono::milliseconds PollInterval{100};
-
-    // Starts the program that the command line names in folder, once it is found there. Throws
-    // ProgramMissingError, with nothing started, or platform::StartProcessError. The job belongs
-    // to owner.
-    static ProgramJob& Start(const ProgramRunner& runner, const std::string& folder, const std::string& commandLine,
-                             QObject& owner);
+    // Set right after the start; each may stay empty.
+    std::function<void(int percent)> Progressed; // what qemu-img -p counted last, whenever it changes
+    std::function<void(const JobOutcome& outcome)> Ended;
+    std::function<void()> LeftRunning;
 
     // Watches only this long from the start; a program still running then is left alone.
-    void WatchFor(std::chrono::milliseconds limit);
+    void WatchFor(std::chrono::milliseconds limit) { limit_ = limit; }
     // The outcome goes to the log as one more line when it is known.
-    void EchoOutcomeTo(DebugLog& log);
+    void EchoOutcomeTo(DebugLog& log) { echo_ = &log; }
     // Asked when the program is left running, while it still runs; its answer ends the outcome.
-    void NoteWhenLeftRunning(std::function<std::string()> note);
+    void NoteWhenLeftRunning(std::function<std::string()> note) { runningNote_ = std::move(note); }
 
     const std::string& LogPath() const { return logPath_; }
 
-signals:
-    void Progressed(int percent); // what qemu-img -p counted last, whenever it changes
-    void Ended(const fendrel::JobOutcome& outcome);
-    void LeftRunning();
+    ProgramJob(std::string program, std::string logPath, std::unique_ptr<platform::WatchedProcess> process);
+
+    // Looks at the program once and reports its progress; true once it has ended or its watch is
+    // over, and Report() is then due.
+    bool Look();
+    void Report();
 
 private:
-    ProgramJob(std::string program, std::string logPath, std::unique_ptr<platform::WatchedProcess> process,
-               QObject& owner);
-    void Poll();
     void ReportProgress(const std::string& log);
-    void Finish(const std::string& echo, bool failed);
+    void Echo(const std::string& text, bool failed);
 
     std::string program_;
     std::string logPath_;
@@ -81,7 +73,7 @@ private:
     DebugLog* echo_ = nullptr;
     std::function<std::string()> runningNote_;
     std::optional<int> progress_;
-    QTimer* timer_;
+    std::optional<JobOutcome> outcome_; // once ended; a finished job without one was left running
 };
 
 } // namespace fendrel

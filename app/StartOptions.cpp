@@ -1,0 +1,67 @@
+#include "StartOptions.h"
+
+#include <cstdlib>
+#include <stdexcept>
+#include <string_view>
+
+namespace fendrel {
+
+namespace {
+
+constexpr std::string_view ConfigFolderOption = "--config-folder";
+
+// XDG locations must be absolute; anything else counts as not set.
+const char* AbsolutePath(const EnvironmentLookup& environment, const char* name)
+{
+    const char* value = environment(name);
+    return value && value[0] == '/' ? value : nullptr;
+}
+
+std::filesystem::path DefaultConfigFolder(const EnvironmentLookup& environment)
+{
+    if (const char* config = AbsolutePath(environment, "XDG_CONFIG_HOME"))
+        return std::filesystem::path(config) / "fendrel";
+    if (const char* home = AbsolutePath(environment, "HOME"))
+        return std::filesystem::path(home) / ".config" / "fendrel";
+    throw std::runtime_error("neither XDG_CONFIG_HOME nor HOME names a folder for the settings");
+}
+
+} // namespace
+
+std::optional<std::filesystem::path> RequestedConfigFolder(const std::vector<std::string>& arguments,
+                                                           const EnvironmentLookup& environment)
+{
+    std::optional<std::string> named; // the last one counts; empty asks for the default
+    for (const std::string_view argument : arguments) {
+        if (argument == ConfigFolderOption)
+            named = "";
+        else if (argument.starts_with(ConfigFolderOption) && argument[ConfigFolderOption.size()] == '=')
+            named = std::string(argument.substr(ConfigFolderOption.size() + 1));
+    }
+    if (!named)
+        return std::nullopt;
+    if (named->empty())
+        return DefaultConfigFolder(environment);
+    return std::filesystem::path(*named);
+}
+
+void EnterConfigFolder(const std::filesystem::path& folder)
+{
+    std::filesystem::create_directories(folder);
+    std::filesystem::current_path(folder);
+}
+
+bool ApplyStartOptions(int argc, const char* const argv[], std::ostream& errors)
+{
+    const std::vector<std::string> arguments(argv + (argc > 0 ? 1 : 0), argv + argc);
+    try {
+        if (const auto folder = RequestedConfigFolder(arguments, [](const char* name) { return std::getenv(name); }))
+            EnterConfigFolder(*folder);
+        return true;
+    } catch (const std::exception& failure) {
+        errors << "fendrel: cannot use the settings folder: " << failure.what() << '\n';
+        return false;
+    }
+}
+
+} // namespace fendrel

@@ -1,0 +1,102 @@
+#include "ImageTools.h"
+
+#include "DialogFilters.h"
+#include "ImageCommands.h"
+#include "ReportErrors.h"
+
+namespace fendrel {
+
+ImageTools::ImageTools(ImageToolsView& view, MachineSettings& settings, UserDialogs& dialogs, DebugLog& debugLog,
+                       JobWatch& jobs, HostConventions host)
+    : view_(view), settings_(settings), dialogs_(dialogs), debugLog_(debugLog), jobs_(jobs), host_(std::move(host)),
+      convertProgress_([&view](int running, int percent) { view.ShowConversions(running, percent); })
+{
+}
+
+ProgramJob& ImageTools::StartJob(const CommandLine& command)
+{
+    ProgramJob& job = jobs_.Start(settings_.EmulatorFolder(), command);
+    if (view_.LogsCommands()) {
+        debugLog_.print(command.Render());
+        job.EchoOutcomeTo(debugLog_);
+    }
+    return job;
+}
+
+// qemu-img's own words when it failed; on success doneMessage, unless it is empty.
+void ImageTools::ReportOutcome(const JobOutcome& outcome, const std::string& doneMessage)
+{
+    if (!outcome.Succeeded())
+        dialogs_.Error(outcome.FailureText());
+    else if (!doneMessage.empty())
+        dialogs_.Message(doneMessage);
+}
+
+void ImageTools::CreateDisk()
+{
+    const std::string created = view_.OpenCreateDisk(settings_.EmulatorFolder());
+    if (!created.empty())
+        settings_.SetHardDiskImage(created);
+}
+
+void ImageTools::BrowseConvertInput() { view_.SetConvertInput(dialogs_.OpenFile(DialogFilters::ImagesAndAllFiles)); }
+
+void ImageTools::BrowseConvertOutput() { view_.SetConvertOutput(dialogs_.SaveFile(DialogFilters::Images)); }
+
+void ImageTools::BrowseImageToResize() { view_.SetImageToResize(dialogs_.OpenFile(DialogFilters::Images)); }
+
+void ImageTools::Convert()
+{
+    const std::string input = view_.ConvertInput();
+    const std::string output = view_.ConvertOutput();
+    if (input.empty()) {
+        dialogs_.Message("Intput Filename is missing");
+        return;
+    }
+    if (output.empty()) {
+        dialogs_.Message("Output Filename is missing");
+        return;
+    }
+    const CommandLine command = ConvertImageCommand(settings_.EmulatorFolder(), input, output, host_);
+    ReportErrors(dialogs_, [&] {
+        ProgramJob& job = StartJob(command);
+        const int conversion = convertProgress_.Started();
+        job.Progressed = [this, conversion](int percent) { convertProgress_.Counted(conversion, percent); };
+        job.Ended = [this, conversion](const JobOutcome& outcome) {
+            convertProgress_.Ended(conversion);
+            ReportOutcome(outcome, "");
+        };
+    });
+}
+
+void ImageTools::SwitchResizeUnit()
+{
+    view_.SetResizeUnit(view_.ResizeUnit() == "MB" ? "GB" : "MB");
+    view_.SetResizeAmount(1);
+}
+
+void ImageTools::Resize()
+{
+    const std::string image = view_.ImageToResize();
+    if (image.empty()) {
+        dialogs_.Message("Nothing to Resize");
+        return;
+    }
+    const CommandLine command =
+        ResizeImageCommand(settings_.EmulatorFolder(), image, view_.ResizeAmount(), view_.ResizeUnit(), host_);
+    ReportErrors(dialogs_, [&] {
+        StartJob(command).Ended = [this](const JobOutcome& outcome) { ReportOutcome(outcome, "Done"); };
+    });
+}
+
+void ImageTools::LoadImageToResize()
+{
+    const std::string image = view_.ImageToResize();
+    if (image.empty()) {
+        dialogs_.Message("Nothing to Load");
+        return;
+    }
+    settings_.SetHardDiskImage(image);
+}
+
+} // namespace fendrel

@@ -1,0 +1,57 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+namespace fendrel::test {
+
+// A fresh empty folder under the system's temporary folder, removed with everything in it. The
+// one temporary folder of every tier; WorkingFolder and CacheFolder give it its two other uses.
+class TestFolder {
+public:
+    TestFolder();
+    ~TestFolder();
+    TestFolder(const TestFolder&) = delete;
+    TestFolder& operator=(const TestFolder&) = delete;
+
+    std::string Path() const { return path_.string(); }
+    std::string PathOf(const std::string& name) const { return (path_ / name).string(); }
+    std::string operator/(const std::string& name) const { return PathOf(name); }
+
+    bool Exists(const std::string& name) const;
+    std::string Read(const std::string& name) const; // the raw bytes; empty when missing
+    void Write(const std::string& name, const std::string& bytes) const;
+
+private:
+    std::filesystem::path path_;
+};
+
+// The whole file's bytes; empty when it is missing.
+std::string ReadWholeFile(const std::string& path);
+
+// A test folder made the current working folder for the object's lifetime, since the settings
+// files are read and written there.
+class WorkingFolder : public TestFolder {
+public:
+    WorkingFolder();
+    ~WorkingFolder();
+
+private:
+    std::filesystem::path previous_;
+};
+
+// A test folder made the user's cache folder for the object's lifetime, so the logs of started
+// programs stay out of the real one.
+class CacheFolder : public TestFolder {
+public:
+    CacheFolder();
+    ~CacheFolder();
+
+    std::string LogFolder() const; // where the program logs go
+
+private:
+    std::string previous_;
+    bool wasSet_;
+};
+
+} // namespace fendrel::test
