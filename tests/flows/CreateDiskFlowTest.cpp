@@ -1,4 +1,5 @@
 #include "CreateDisk.h"
+#include "RecordingLog.h"
 #include "ScriptedDialogs.h"
 #include "ScriptedPrograms.h"
 #include "TestFolder.h"
@@ -12,13 +13,6 @@ namespace {
 
 using platform::ProcessEnd;
 using Kind = ScriptedDialogs::Kind;
-
-class RecordingLog : public DebugLog {
-public:
-    void print(const std::string& text) override { lines.push_back(text); }
-    void Note(const std::string& text) override { lines.push_back("(quiet) " + text); }
-    std::vector<std::string> lines;
-};
 
 // The dialog's fields as plain values; a wait for qemu-img polls the jobs until it has reported.
 class DialogView : public CreateDiskView {

@@ -1,4 +1,5 @@
 #include "ImageTools.h"
+#include "RecordingLog.h"
 #include "ScriptedDialogs.h"
 #include "ScriptedPrograms.h"
 
@@ -12,13 +13,6 @@ namespace {
 
 using platform::ProcessEnd;
 using Kind = ScriptedDialogs::Kind;
-
-class RecordingLog : public DebugLog {
-public:
-    void print(const std::string& text) override { lines.push_back(text); }
-    void Note(const std::string& text) override { lines.push_back("(quiet) " + text); }
-    std::vector<std::string> lines;
-};
 
 // The fields of a window, as plain values; what the progress bar was told, in order.
 class ToolsView : public ImageToolsView {

@@ -1,5 +1,6 @@
 #include "JobWatch.h"
 #include "ProgramLogs.h"
+#include "RecordingLog.h"
 #include "ScriptedPrograms.h"
 #include "WaitUntil.h"
 
@@ -13,13 +14,6 @@ namespace {
 
 using platform::ProcessEnd;
 namespace fs = std::filesystem;
-
-class RecordingLog : public DebugLog {
-public:
-    void print(const std::string& text) override { lines.push_back(text); }
-    void Note(const std::string& text) override { lines.push_back("(quiet) " + text); }
-    std::vector<std::string> lines;
-};
 
 // Jobs started on the watch, what they report written down in the order it came.
 class ProgramJobTest : public ::testing::Test {
