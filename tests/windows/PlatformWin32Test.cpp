@@ -1,4 +1,5 @@
-// Fendrel's Windows platform layer: StartProcess with CreateProcessA, StartWatchedInTerminal,
+// Fendrel's Windows platform layer: StartProcess with CreateProcessA, the watched start with its
+// log, StartWatchedInTerminal,
 // VersionText from the program's own version block, FileExists.
 #include <windows.h>
 
@@ -64,6 +65,31 @@ TEST_F(StartedProgram, AFailedStartRaisesTheSystemsErrorNumber)
     }
     StartProcess(CommandLine(program_).Add("still").Add("works"));
     ASSERT_TRUE(Reported());
+}
+
+TEST_F(StartedProgram, AWatchedProgramIsRunningUntilItEndsAndThenKeepsItsExitStatus)
+{
+    const std::string go = folder_ / "go";
+    const auto process = StartWatchedProcess(CommandLine(program_).Add("--await").AddQuoted(go).Add("done"), folder_ / "log");
+    EXPECT_EQ(process->Ended(), std::nullopt);
+    std::ofstream(go).put('\n');
+    std::optional<ProcessEnd> end;
+    ASSERT_TRUE(WaitUntil([&] { return (end = process->Ended()).has_value(); }));
+    EXPECT_EQ(*end, ProcessEnd{});
+    EXPECT_EQ(process->Ended(), end) << "asked again";
+}
+
+TEST_F(StartedProgram, AWatchedProgramsErrorsGoToItsLogAndItsFailureIsSeen)
+{
+    const std::string tool = folder_ / "QEMU\\qemu-img.exe";
+    CopyProgram(BuiltProgram("emulator_stand_in.exe"), tool);
+    std::ofstream(folder_ / "QEMU\\fail.txt") << "qemu-img: Could not open 'disk.img'";
+    const std::string log = folder_ / "qemu-img.log";
+    const auto process = StartWatchedProcess(CommandLine(tool).Add("info").Add("disk.img"), log);
+    std::optional<ProcessEnd> end;
+    ASSERT_TRUE(WaitUntil([&] { return (end = process->Ended()).has_value(); }));
+    EXPECT_EQ(*end, (ProcessEnd{false, 1}));
+    EXPECT_EQ(ReadWholeFile(log), "qemu-img: Could not open 'disk.img'");
 }
 
 TEST_F(StartedProgram, InATerminalTheProgramGetsAConsoleOfItsOwnAndItsEndIsWatched)

@@ -1,0 +1,167 @@
+// fendrel.exe as a user meets it: unpacked with Dovrak.dll into a folder of its own, started in a
+// working folder, driven from outside through its controls.
+#include "ControlIds.h"
+#include "WaitUntil.h"
+#include "WindowDriver.h"
+#include "WindowsTestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+using namespace fendrel::windows_test;
+namespace ids = fendrel::controls::Form1;
+
+namespace {
+
+std::string ProgramPath() { return BuiltProgram("program\\fendrel.exe"); }
+
+void WriteFile(const std::string& path, const std::string& bytes)
+{
+    std::ofstream file(path, std::ios::binary);
+    file << bytes;
+}
+
+bool Exists(const std::string& path) { return std::filesystem::exists(path); }
+
+// A working folder whose settings name a QEMU base folder with stand-ins for QEMU's programs.
+class WithStandIns : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        CopyProgram(BuiltProgram("emulator_stand_in.exe"), base + "\\qemu-system-x86_64.exe");
+        CopyProgram(BuiltProgram("emulator_stand_in.exe"), base + "\\qemu-img.exe");
+        // Window place, 64-bit on, the base folder, USB mouse off.
+        WriteFile(work / "config.ini", "1\r\n1\r\n1\r\n" + base + "\r\n\r\n0\r\nEOF\r\n");
+        WriteFile(work / "machine0.ini", "111111\r\n");
+        WriteFile(work / "HDD.ini", "*.qcow2\r\n");
+        WriteFile(work / "CDROM.ini", "\r\n");
+    }
+
+    std::string LaunchedLine(const std::string& program)
+    {
+        // The stand-in writes it whole, never empty; a reader can still come a moment early.
+        std::string line;
+        fendrel::testing::WaitUntil([&] { return !(line = ReadWholeFile(base + "\\" + program + ".line")).empty(); });
+        return line;
+    }
+
+    ScratchFolder work;
+    ScratchFolder qemu;
+    std::string base = qemu.Path();
+};
+
+} // namespace
+
+TEST(FendrelWindow, FirstStartInAnEmptyFolderWritesTheDefaultsAndExitWritesTheConfig)
+{
+    ScratchFolder work;
+    WindowDriver fendrel(ProgramPath(), work.Path());
+    EXPECT_EQ(fendrel.Title(), "Fendrel v1.0.4");
+    EXPECT_EQ(ReadWholeFile(work / "machine0.ini"), "111111\r\n");
+    EXPECT_EQ(ReadWholeFile(work / "HDD.ini"), "*.qcow2\r\n");
+    EXPECT_EQ(ReadWholeFile(work / "CDROM.ini"), "\r\n");
+    EXPECT_FALSE(Exists(work / "config.ini"));
+    EXPECT_EQ(fendrel.TextOf(ids::EdtBase), "C:\\Program Files\\QEMU");
+    EXPECT_EQ(fendrel.TextOf(ids::EdtImage), "*.qcow2");
+    EXPECT_EQ(fendrel.TextOf(ids::CboCPU), "athlon");
+    EXPECT_EQ(fendrel.TextOf(ids::Label3), "32 bit CPU");
+    EXPECT_FALSE(IsWindowVisible(fendrel.Control(ids::imgPointer)));
+
+    fendrel.Click(ids::Button1);
+    EXPECT_EQ(fendrel.WaitForEnd(), 0u);
+    EXPECT_EQ(ReadWholeFile(work / "config.ini"), "1\r\n1\r\n0\r\nC:\\Program Files\\QEMU\r\n\r\n0\r\nEOF\r\n");
+}
+
+TEST_F(WithStandIns, LaunchStartsTheEmulatorWithTheWindowsCommandLine)
+{
+    WindowDriver fendrel(ProgramPath(), work.Path());
+    fendrel.PickFromList(ids::CboCPU, 8);    // pentium3
+    fendrel.PickFromList(ids::CboSysmem, 6); // 512
+    fendrel.PickFromList(ids::CboVcard, 0);  // VGA
+    fendrel.PickFromList(ids::CboVmem, 2);   // 64
+    fendrel.PickFromList(ids::CboSound, 5);  // none
+    fendrel.Click(ids::chkUSB);
+    fendrel.Click(ids::ChkFullScreen);
+    fendrel.Click(ids::OptBoot1);
+    fendrel.Click(ids::ChkAccel);
+    fendrel.Click(ids::SpeedButton2);
+
+    EXPECT_EQ(LaunchedLine("qemu-system-x86_64"),
+              Quoted(base + "\\qemu-system-x86_64.exe") +
+                  " -cpu pentium3 -m 512 -smp 2 -device VGA,vgamem_mb=64 -net nic,model=pcnet -net user "
+                  "-usbdevice mouse  -full-screen  -cdrom \"\" -boot d -hda \"*.qcow2\" -accel whpx -accel tcg");
+}
+
+TEST_F(WithStandIns, F5LaunchesAsTheButtonDoes)
+{
+    WindowDriver fendrel(ProgramPath(), work.Path());
+    fendrel.PressKey(VK_F5);
+    EXPECT_EQ(LaunchedLine("qemu-system-x86_64"),
+              Quoted(base + "\\qemu-system-x86_64.exe") +
+                  " -cpu athlon -m 16 -smp 2 -device bochs-display -device adlib  -net nic,model=pcnet -net user "
+                  " -hda \"*.qcow2\" -cdrom \"\"");
+}
+
+TEST_F(WithStandIns, SaveConfigExitAndRestartRestoreTheChoices)
+{
+    {
+        WindowDriver fendrel(ProgramPath(), work.Path());
+        fendrel.PickFromList(ids::CboCPU, 18);  // Haswell
+        fendrel.PickFromList(ids::CboSound, 3); // ac97
+        fendrel.Click(ids::chkUSB);
+        fendrel.Click(ids::Chk3264);            // off
+        fendrel.Click(ids::SpeedButton3);       // Save Config
+        fendrel.Click(ids::Button1);            // Exit
+        EXPECT_EQ(fendrel.WaitForEnd(), 0u);
+    }
+    EXPECT_EQ(ReadWholeFile(work / "machine0.ini"), "1131180\r\n");
+    EXPECT_EQ(ReadWholeFile(work / "config.ini"), "1\r\n1\r\n0\r\n" + base + "\r\n\r\n1\r\nEOF\r\n");
+
+    WindowDriver fendrel(ProgramPath(), work.Path());
+    EXPECT_EQ(fendrel.TextOf(ids::CboCPU), "Haswell");
+    EXPECT_EQ(fendrel.TextOf(ids::CboSound), "ac97");
+    EXPECT_TRUE(fendrel.IsTicked(ids::chkUSB));
+    EXPECT_FALSE(fendrel.IsTicked(ids::Chk3264));
+    EXPECT_EQ(fendrel.TextOf(ids::Label3), "32 bit CPU");
+    EXPECT_EQ(fendrel.TextOf(ids::EdtBase), base);
+}
+
+TEST_F(WithStandIns, LaunchWithBothDrivesEmptyIsRefused)
+{
+    WriteFile(work / "HDD.ini", "\r\n");
+    WindowDriver fendrel(ProgramPath(), work.Path());
+    fendrel.Click(ids::SpeedButton2);
+    EXPECT_EQ(fendrel.AnswerMessageBox(), "Both drives are empty");
+    EXPECT_FALSE(Exists(base + "\\qemu-system-x86_64.line"));
+}
+
+TEST_F(WithStandIns, AnEmulatorThatFailsAtOnceShowsItsOwnWordsAndTheLine)
+{
+    const std::string refusal = "qemu-system-x86_64: -device adlib: 'adlib' is not a valid device model name";
+    WriteFile(base + "\\fail.txt", refusal);
+    WindowDriver fendrel(ProgramPath(), work.Path());
+    fendrel.Click(ids::SpeedButton2);
+    const std::string line = LaunchedLine("qemu-system-x86_64");
+    EXPECT_EQ(fendrel.AnswerMessageBox(), refusal + "\n\nCommand line: " + line);
+}
+
+TEST_F(WithStandIns, CreateDiskRunsQemuImgAndLoadsTheNewImage)
+{
+    namespace disk = fendrel::controls::FrmCreateDSK;
+    WindowDriver fendrel(ProgramPath(), work.Path());
+    fendrel.Click(ids::BtnConvert1);
+    HWND dialog = fendrel.WaitForWindow(fendrel::controls::CreateDiskClass);
+    ASSERT_NE(dialog, nullptr);
+    fendrel.ClickIn(dialog, disk::Button3);
+    fendrel.AnswerFileDialog(work / "new.qcow2");
+    fendrel.ClickIn(dialog, disk::ChkUse);
+    fendrel.ClickIn(dialog, disk::CmdCreate);
+
+    EXPECT_EQ(fendrel.AnswerMessageBox(), "Done.");
+    EXPECT_EQ(LaunchedLine("qemu-img"),
+              Quoted(base + "\\qemu-img") + " create -f qcow2 " + Quoted(work / "new.qcow2") + " 250M");
+    fendrel::testing::WaitUntil([&] { return fendrel.TextOf(ids::EdtImage) == work / "new.qcow2"; });
+    EXPECT_EQ(fendrel.TextOf(ids::EdtImage), work / "new.qcow2");
+}

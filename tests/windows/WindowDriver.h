@@ -1,0 +1,51 @@
+// Drives a running fendrel.exe from outside, as a user's clicks and typing would: finds its windows
+// by class and title, their controls by ID, and sends the messages the system sends for a click,
+// a pick from a list or a key.
+#pragma once
+
+#include <windows.h>
+
+#include <string>
+
+namespace fendrel::windows_test {
+
+class WindowDriver {
+public:
+    // Starts the program in the working folder and waits until its main window takes input.
+    WindowDriver(const std::string& program, const std::string& workingFolder);
+    ~WindowDriver();
+    WindowDriver(const WindowDriver&) = delete;
+    WindowDriver& operator=(const WindowDriver&) = delete;
+
+    HWND MainWindow() const { return main_; }
+    HWND Control(int id) const { return GetDlgItem(main_, id); }
+    std::string Title() const;
+    std::string TextOf(int id) const;
+    bool IsTicked(int id) const;
+
+    // A click on a button or box; returns at once, so a box it opens can be answered.
+    void Click(int id);
+    void ClickIn(HWND window, int id);
+    // The program's visible window of the class, once it is there (nullptr when it did not come).
+    HWND WaitForWindow(const char* className) const;
+    // Types the path into the open or save dialog that is up and confirms it.
+    void AnswerFileDialog(const std::string& path);
+    void PickFromList(int id, int index);
+    // A key pressed and let go while the main window is active.
+    void PressKey(WORD key);
+
+    // The text of the next message box the program shows, answered with OK; empty when none
+    // came in time.
+    std::string AnswerMessageBox();
+
+    // Waits for the program to end; its exit code, or STILL_ACTIVE when it did not end.
+    DWORD WaitForEnd();
+
+private:
+    HWND FindOwnWindow(const char* className) const;
+
+    PROCESS_INFORMATION process_{};
+    HWND main_ = nullptr;
+};
+
+} // namespace fendrel::windows_test

@@ -1,0 +1,323 @@
+#include "ControlSet.h"
+
+#include <commctrl.h>
+#include <uxtheme.h>
+#include <vssym32.h>
+
+#include <algorithm>
+
+namespace fendrel::win32 {
+
+struct ControlSet::Entry {
+    ControlSpec spec;
+    HWND handle = nullptr;
+    bool hot = false; // under the pointer
+};
+
+namespace {
+
+constexpr int PictureFrame = 4; // design pixels between a picture button's edge and its picture
+constexpr int BoxAndGap = 20;    // a check box's box and the gap to its caption, in design pixels
+
+// The width of the control's text in the font; faces differ from system to system.
+int TextWidth(HFONT font, HWND control)
+{
+    char text[256] = {};
+    GetWindowTextA(control, text, sizeof text);
+    HDC dc = GetDC(control);
+    HGDIOBJ old = SelectObject(dc, font);
+    SIZE extent{};
+    GetTextExtentPoint32A(dc, text, lstrlenA(text), &extent);
+    SelectObject(dc, old);
+    ReleaseDC(control, dc);
+    return extent.cx + 2;
+}
+
+RECT ClientRect(HWND window)
+{
+    RECT area{};
+    GetClientRect(window, &area);
+    return area;
+}
+
+// Where the control's client area starts in its parent's.
+POINT OriginInParent(HWND control)
+{
+    POINT origin{0, 0};
+    MapWindowPoints(control, GetParent(control), &origin, 1);
+    return origin;
+}
+
+void DrawButtonFace(HWND button, HDC dc, const RECT& area, bool pressed, bool hot)
+{
+    if (HTHEME theme = IsAppThemed() ? OpenThemeData(button, L"BUTTON") : nullptr) {
+        const int state = pressed ? PBS_PRESSED : hot ? PBS_HOT : PBS_NORMAL;
+        RECT face = area;
+        DrawThemeParentBackground(button, dc, &face);
+        DrawThemeBackground(theme, dc, BP_PUSHBUTTON, state, &face, nullptr);
+        CloseThemeData(theme);
+        return;
+    }
+    RECT face = area;
+    DrawFrameControl(dc, &face, DFC_BUTTON, DFCS_BUTTONPUSH | (pressed ? DFCS_PUSHED : 0));
+}
+
+} // namespace
+
+ControlSet::ControlSet(HWND parent, Pictures& pictures) : parent_(parent), pictures_(pictures) {}
+
+ControlSet::~ControlSet()
+{
+    if (background_)
+        DeleteObject(background_);
+    if (backgroundBrush_)
+        DeleteObject(backgroundBrush_);
+}
+
+HWND ControlSet::Add(const ControlSpec& spec)
+{
+    auto entry = std::make_unique<Entry>();
+    entry->spec = spec;
+    // A picture button's text is never drawn: it names the button for screen readers.
+    const std::string& text = spec.drawnAs == DrawnAs::FlatPicture || spec.drawnAs == DrawnAs::RaisedPicture
+                                  ? spec.hint
+                                  : spec.text;
+    entry->handle = CreateWindowExA(spec.exStyle, spec.className, text.c_str(), WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | spec.style,
+                                    0, 0, 0, 0, parent_, reinterpret_cast<HMENU>(static_cast<INT_PTR>(spec.id)),
+                                    GetModuleHandleA(nullptr), nullptr);
+    if (spec.drawnAs == DrawnAs::FlatPicture || spec.drawnAs == DrawnAs::RaisedPicture ||
+        spec.drawnAs == DrawnAs::GreenCaption)
+        SetWindowSubclass(entry->handle, OwnerDrawnProcedure, 0, reinterpret_cast<DWORD_PTR>(entry.get()));
+    // Placed with the others once the window knows its DPI.
+    if (!spec.hint.empty())
+        AddHint(*entry);
+    entries_.push_back(std::move(entry));
+    return entries_.back()->handle;
+}
+
+HWND ControlSet::operator[](int id) const { return GetDlgItem(parent_, id); }
+
+void ControlSet::Place(Entry& entry)
+{
+    const DesignRect& place = entry.spec.place;
+    HFONT font = fonts_.Get(entry.spec.font, dpi_);
+    int width = Scale(place.width);
+    if (entry.spec.growsToText)
+        width = std::max(width, TextWidth(font, entry.handle) + (entry.spec.className == std::string("BUTTON")
+                                                                        ? Scale(BoxAndGap)
+                                                                        : 0));
+    SetWindowPos(entry.handle, nullptr, Scale(place.x), Scale(place.y), width, Scale(place.height),
+                 SWP_NOZORDER | SWP_NOACTIVATE);
+    SendMessageA(entry.handle, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
+}
+
+void ControlSet::FitToText(int id)
+{
+    for (const auto& entry : entries_)
+        if (entry->spec.id == id)
+            Place(*entry);
+}
+
+void ControlSet::AddHint(Entry& entry)
+{
+    if (!tooltip_) {
+        tooltip_ = CreateWindowExA(WS_EX_TOPMOST, TOOLTIPS_CLASSA, nullptr, WS_POPUP | TTS_ALWAYSTIP | TTS_NOPREFIX,
+                                   CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, parent_, nullptr,
+                                   GetModuleHandleA(nullptr), nullptr);
+        // Long hints wrap.
+        SendMessageA(tooltip_, TTM_SETMAXTIPWIDTH, 0, Scale(360));
+    }
+    TOOLINFOA tool{};
+    tool.cbSize = sizeof tool;
+    tool.uFlags = TTF_IDISHWND | TTF_SUBCLASS;
+    tool.hwnd = parent_;
+    tool.uId = reinterpret_cast<UINT_PTR>(entry.handle);
+    tool.lpszText = const_cast<char*>(entry.spec.hint.c_str());
+    SendMessageA(tooltip_, TTM_ADDTOOLA, 0, reinterpret_cast<LPARAM>(&tool));
+}
+
+void ControlSet::ApplyDpi(UINT dpi)
+{
+    dpi_ = dpi;
+    if (background_) {
+        DeleteObject(background_);
+        background_ = nullptr;
+    }
+    if (backgroundBrush_) {
+        DeleteObject(backgroundBrush_);
+        backgroundBrush_ = nullptr;
+    }
+    for (const auto& entry : entries_)
+        Place(*entry);
+    if (tooltip_)
+        SendMessageA(tooltip_, WM_SETFONT, reinterpret_cast<WPARAM>(fonts_.Get(FontSpec{}, dpi_)), FALSE);
+    InvalidateRect(parent_, nullptr, TRUE);
+}
+
+void ControlSet::SetTabOrder(std::initializer_list<int> ids)
+{
+    HWND previous = HWND_TOP;
+    for (const int id : ids) {
+        HWND control = (*this)[id];
+        SetWindowLongPtrA(control, GWL_STYLE, GetWindowLongPtrA(control, GWL_STYLE) | WS_TABSTOP);
+        SetWindowPos(control, previous, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+        previous = control;
+    }
+}
+
+bool ControlSet::Draw(const DRAWITEMSTRUCT& item)
+{
+    Entry* entry = nullptr;
+    for (const auto& candidate : entries_)
+        if (candidate->handle == item.hwndItem)
+            entry = candidate.get();
+    if (!entry)
+        return false;
+
+    HDC dc = item.hDC;
+    RECT area = item.rcItem;
+    const bool pressed = item.itemState & ODS_SELECTED;
+    const bool focused = item.itemState & ODS_FOCUS;
+    switch (entry->spec.drawnAs) {
+    case DrawnAs::FlatPicture:
+    case DrawnAs::RaisedPicture: {
+        PaintBackground(dc, item.hwndItem);
+        if (pressed)
+            DrawEdge(dc, &area, BDR_SUNKENOUTER, BF_RECT);
+        else if (entry->spec.drawnAs == DrawnAs::RaisedPicture)
+            DrawEdge(dc, &area, EDGE_RAISED, BF_RECT);
+        else if (entry->hot || focused)
+            DrawEdge(dc, &area, BDR_RAISEDINNER, BF_RECT);
+        const int frame = Scale(PictureFrame);
+        const Picture picture = pictures_.Fitted(
+            entry->spec.picture, {area.right - area.left - 2 * frame, area.bottom - area.top - 2 * frame});
+        const int shift = pressed ? 1 : 0;
+        Pictures::Draw(dc, picture, (area.right + area.left - picture.size.cx) / 2 + shift,
+                       (area.bottom + area.top - picture.size.cy) / 2 + shift);
+        if (focused) {
+            RECT focus = area;
+            InflateRect(&focus, -Scale(2), -Scale(2));
+            DrawFocusRect(dc, &focus);
+        }
+        return true;
+    }
+    case DrawnAs::GreenCaption: {
+        DrawButtonFace(item.hwndItem, dc, area, pressed, entry->hot);
+        SetBkMode(dc, TRANSPARENT);
+        SetTextColor(dc, RGB(0, 128, 0));
+        HGDIOBJ old = SelectObject(dc, fonts_.Get(entry->spec.font, dpi_));
+        RECT text = area;
+        OffsetRect(&text, pressed ? 1 : 0, pressed ? 1 : 0);
+        DrawTextA(dc, entry->spec.text.c_str(), -1, &text, DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
+        SelectObject(dc, old);
+        if (focused) {
+            RECT focus = area;
+            InflateRect(&focus, -Scale(3), -Scale(3));
+            DrawFocusRect(dc, &focus);
+        }
+        return true;
+    }
+    case DrawnAs::FittedPicture: {
+        PaintBackground(dc, item.hwndItem);
+        const Picture picture =
+            pictures_.Fitted(entry->spec.picture, {area.right - area.left, area.bottom - area.top});
+        Pictures::Draw(dc, picture, (area.right + area.left - picture.size.cx) / 2,
+                       (area.bottom + area.top - picture.size.cy) / 2);
+        return true;
+    }
+    case DrawnAs::NaturalPicture: {
+        PaintBackground(dc, item.hwndItem);
+        if (backgroundPicture_ != entry->spec.picture)
+            Pictures::Draw(dc, pictures_.Natural(entry->spec.picture, dpi_), 0, 0);
+        return true;
+    }
+    case DrawnAs::Filled: {
+        HBRUSH brush = CreateSolidBrush(entry->spec.colour);
+        FillRect(dc, &area, brush);
+        DeleteObject(brush);
+        return true;
+    }
+    case DrawnAs::System: break;
+    }
+    return false;
+}
+
+void ControlSet::SetBackgroundPicture(const std::string& picture, DesignRect place)
+{
+    backgroundPicture_ = picture;
+    backgroundPlace_ = place;
+}
+
+// The window's colour with its background picture over it, at the window's size and DPI.
+HBITMAP ControlSet::BackgroundBitmap()
+{
+    if (background_ || backgroundPicture_.empty())
+        return background_;
+    const RECT area = ClientRect(parent_);
+    HDC screen = GetDC(nullptr);
+    background_ = CreateCompatibleBitmap(screen, area.right, area.bottom);
+    HDC dc = CreateCompatibleDC(screen);
+    HGDIOBJ old = SelectObject(dc, background_);
+    FillRect(dc, &area, reinterpret_cast<HBRUSH>(GetClassLongPtrA(parent_, GCLP_HBRBACKGROUND)));
+    Pictures::Draw(dc, pictures_.Natural(backgroundPicture_, dpi_), Scale(backgroundPlace_.x),
+                   Scale(backgroundPlace_.y));
+    SelectObject(dc, old);
+    DeleteDC(dc);
+    ReleaseDC(nullptr, screen);
+    return background_;
+}
+
+void ControlSet::PaintBackground(HDC dc, HWND control)
+{
+    const RECT area = ClientRect(control);
+    const POINT origin = control == parent_ ? POINT{0, 0} : OriginInParent(control);
+    if (HBITMAP background = BackgroundBitmap()) {
+        HDC source = CreateCompatibleDC(dc);
+        HGDIOBJ old = SelectObject(source, background);
+        BitBlt(dc, 0, 0, area.right, area.bottom, source, origin.x, origin.y, SRCCOPY);
+        SelectObject(source, old);
+        DeleteDC(source);
+        return;
+    }
+    FillRect(dc, &area, reinterpret_cast<HBRUSH>(GetClassLongPtrA(parent_, GCLP_HBRBACKGROUND)));
+}
+
+HBRUSH ControlSet::BackgroundBrush(HDC dc, HWND control)
+{
+    HBITMAP background = BackgroundBitmap();
+    if (!background)
+        return nullptr;
+    if (!backgroundBrush_)
+        backgroundBrush_ = CreatePatternBrush(background);
+    const POINT origin = OriginInParent(control);
+    SetBrushOrgEx(dc, -origin.x, -origin.y, nullptr);
+    SetBkMode(dc, TRANSPARENT);
+    return backgroundBrush_;
+}
+
+LRESULT CALLBACK ControlSet::OwnerDrawnProcedure(HWND button, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR,
+                                                 DWORD_PTR data)
+{
+    auto* entry = reinterpret_cast<Entry*>(data);
+    switch (message) {
+    case WM_MOUSEMOVE:
+        if (!entry->hot) {
+            entry->hot = true;
+            TRACKMOUSEEVENT leave{sizeof leave, TME_LEAVE, button, 0};
+            TrackMouseEvent(&leave);
+            InvalidateRect(button, nullptr, FALSE);
+        }
+        break;
+    case WM_MOUSELEAVE:
+        entry->hot = false;
+        InvalidateRect(button, nullptr, FALSE);
+        break;
+    case WM_LBUTTONDBLCLK:
+        // A quick second click is a click, not a double click that owner-drawn buttons keep apart.
+        return DefSubclassProc(button, WM_LBUTTONDOWN, wParam, lParam);
+    case WM_NCDESTROY: RemoveWindowSubclass(button, OwnerDrawnProcedure, 0); break;
+    }
+    return DefSubclassProc(button, message, wParam, lParam);
+}
+
+} // namespace fendrel::win32

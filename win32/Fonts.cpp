@@ -1,0 +1,102 @@
+#include "Fonts.h"
+
+#include <array>
+#include <set>
+#include <string>
+
+namespace fendrel::win32 {
+
+namespace {
+
+struct FaceLook {
+    std::array<const char*, 4> names; // the first one installed is taken; unused places are null
+    BYTE pitchAndFamily;
+    bool bold;
+};
+
+// "MS Serif" is a bitmap face that blurs when scaled: its TrueType kin keep the labels sharp.
+FaceLook LookOf(Face face)
+{
+    switch (face) {
+    case Face::Standard:
+        return {{"Segoe UI", "Tahoma", "DejaVu Sans Condensed", "Arial"}, VARIABLE_PITCH | FF_SWISS, false};
+    case Face::BoldSerif:
+        return {{"Times New Roman", "DejaVu Serif Condensed", "Liberation Serif"}, VARIABLE_PITCH | FF_ROMAN, true};
+    case Face::Condensed:
+        return {{"Impact", "DejaVu Sans Condensed", "Arial Narrow"}, VARIABLE_PITCH | FF_SWISS, true};
+    case Face::BoldSans: return {{"Tahoma", "Arial", "DejaVu Sans Condensed"}, VARIABLE_PITCH | FF_SWISS, true};
+    case Face::BoldMono:
+        return {{"Lucida Console", "DejaVu Sans Mono", "Liberation Mono", "Courier New"}, FIXED_PITCH | FF_MODERN,
+                true};
+    }
+    return LookOf(Face::Standard);
+}
+
+int CALLBACK CollectFamily(const LOGFONTA* font, const TEXTMETRICA*, DWORD, LPARAM families)
+{
+    reinterpret_cast<std::set<std::string>*>(families)->insert(font->lfFaceName);
+    return 1;
+}
+
+// The installed families, asked of the system once for the whole run.
+bool IsInstalled(const char* name)
+{
+    static const std::set<std::string> families = [] {
+        std::set<std::string> found;
+        LOGFONTA any{};
+        any.lfCharSet = DEFAULT_CHARSET;
+        HDC screen = GetDC(nullptr);
+        EnumFontFamiliesExA(screen, &any, CollectFamily, reinterpret_cast<LPARAM>(&found), 0);
+        ReleaseDC(nullptr, screen);
+        return found;
+    }();
+    return families.contains(name);
+}
+
+// Asked once per face for the whole run.
+const char* InstalledName(Face face)
+{
+    static std::map<Face, const char*> chosen;
+    if (const auto known = chosen.find(face); known != chosen.end())
+        return known->second;
+    const FaceLook look = LookOf(face);
+    const char* name = *look.names.begin();
+    for (const char* candidate : look.names)
+        if (candidate && IsInstalled(candidate)) {
+            name = candidate;
+            break;
+        }
+    chosen.emplace(face, name);
+    return name;
+}
+
+} // namespace
+
+FontCache::~FontCache() { Clear(); }
+
+HFONT FontCache::Get(FontSpec spec, UINT dpi)
+{
+    if (dpi != dpi_) {
+        Clear();
+        dpi_ = dpi;
+    }
+    if (const auto found = fonts_.find(spec); found != fonts_.end())
+        return found->second;
+    const FaceLook look = LookOf(spec.face);
+    // A face's character height is about 0.84 of the line height it was designed for.
+    const int height = -MulDiv(spec.lineHeight * 84, static_cast<int>(dpi), 96 * 100);
+    HFONT font = CreateFontA(height, 0, 0, 0, look.bold ? FW_BOLD : FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET,
+                             OUT_TT_PRECIS, CLIP_DEFAULT_PRECIS, CLEARTYPE_QUALITY, look.pitchAndFamily,
+                             InstalledName(spec.face));
+    fonts_.emplace(spec, font);
+    return font;
+}
+
+void FontCache::Clear()
+{
+    for (const auto& [spec, font] : fonts_)
+        DeleteObject(font);
+    fonts_.clear();
+}
+
+} // namespace fendrel::win32

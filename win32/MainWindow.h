@@ -1,0 +1,109 @@
+#pragma once
+
+#include "AboutWindow.h"
+#include "ChangeIndicator.h"
+#include "CreateDiskDialog.h"
+#include "DebugWindow.h"
+#include "DriveSlots.h"
+#include "ImageTools.h"
+#include "JobWatch.h"
+#include "MachineSettings.h"
+#include "SettingsFiles.h"
+#include "UserDialogs.h"
+#include "Window.h"
+
+#include <chrono>
+#include <functional>
+#include <memory>
+#include <string>
+
+namespace fendrel::win32 {
+
+// The main window. It keeps its controls and the one MachineSettings in step both ways: control
+// edits drive the model, and every real change of the model is shown in its control.
+class MainWindow : public Window, public SettingsWindow, public ImageToolsView {
+public:
+    // An emulator that fails this soon after its start is shown as a failed launch; one that runs
+    // longer is left alone.
+    static constexpr std::chrono::seconds EmulatorStartWatch{10};
+
+    MainWindow(Pictures& pictures, UserDialogs& dialogs, JobWatch& jobs);
+
+    // The other windows are made after this one has been painted, or when it first needs one.
+    void MakeOtherWindowsWith(std::function<void()> make);
+    void AttachWindows(DebugWindow& debug, AboutWindow& about, CreateDiskDialog& createDisk);
+    void Show();
+
+    int Top() const override;
+    int Left() const override;
+    void SetTop(int top) override;
+    void SetLeft(int left) override;
+    bool TitleBarInReachAt(int top, int left) const override;
+    void StopIndicatorTimer() override;
+    void SwitchIndicatorOff() override;
+
+private:
+    void BuildControls();
+    void FormCreate();
+    void FillChoiceTables();
+    void ShowField(Field field);
+    void ShowDerivedStates();
+    void ShowCpuLabel();
+    void NeedOtherWindows();
+
+    void OnCommand(int id, int code) override;
+    LRESULT OnMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
+    HBRUSH OnControlColour(HDC dc, HWND control, int id) override;
+    void OnListCommand(Field field, HWND list, int code);
+
+    void LaunchClicked();
+    void StartEmulator(const CommandLine& commandLine, bool echo);
+    bool ToolClicked(int id);
+    void SaveConfigClicked();
+    void DefaultsClicked();
+    void ExitClicked();
+    void AboutClicked();
+
+    std::string ConvertInput() const override;
+    void SetConvertInput(const std::string& path) override;
+    std::string ConvertOutput() const override;
+    void SetConvertOutput(const std::string& path) override;
+    std::string ImageToResize() const override;
+    void SetImageToResize(const std::string& path) override;
+    std::string ResizeAmount() const override;
+    void SetResizeAmount(int amount) override;
+    std::string ResizeUnit() const override;
+    void SetResizeUnit(const std::string& unit) override;
+    bool LogsCommands() const override;
+    void ShowConversions(int running, int meanPercent) override;
+    std::string OpenCreateDisk(const std::string& emulatorFolder) override;
+
+    // The debug window for the flows, made when first written to.
+    class DebugLogOnDemand : public DebugLog {
+    public:
+        explicit DebugLogOnDemand(MainWindow& window) : window_(window) {}
+        void print(const std::string& text) override;
+        void Note(const std::string& text) override;
+
+    private:
+        MainWindow& window_;
+    };
+
+    MachineSettings settings_;
+    SettingsFiles files_;
+    UserDialogs& dialogs_;
+    JobWatch& jobs_;
+    DebugLogOnDemand debugLog_{*this};
+    DriveSlots driveSlots_;
+    std::unique_ptr<ImageTools> imageTools_;
+    DebugWindow* debug_ = nullptr;
+    AboutWindow* about_ = nullptr;
+    CreateDiskDialog* createDisk_ = nullptr;
+    std::function<void()> makeOtherWindows_;
+    std::unique_ptr<ChangeIndicator> indicator_;
+    bool showing_ = false; // a model change is being shown: the controls' echoes are not edits
+    HBRUSH folderBackground_;
+    HBRUSH fieldBackground_;
+};
+
+} // namespace fendrel::win32

@@ -1,0 +1,53 @@
+#include "Program.h"
+
+#include "ControlIds.h"
+#include "ModalLoop.h"
+
+namespace fendrel::win32 {
+
+namespace {
+
+// F5 and Ctrl+L launch, as the Launch button does, while the main window is active.
+HACCEL LaunchKeys()
+{
+    ACCEL keys[] = {{FVIRTKEY, VK_F5, controls::LaunchShortcut},
+                    {FVIRTKEY | FCONTROL, 'L', controls::LaunchShortcut}};
+    return CreateAcceleratorTableA(keys, 2);
+}
+
+} // namespace
+
+Program::Program()
+    : jobs_(ProgramRunner::Native()), main_(pictures_, dialogs_, jobs_), launchKeys_(LaunchKeys())
+{
+    main_.MakeOtherWindowsWith([this] { MakeOtherWindows(); });
+}
+
+// In their order, once the main window has been painted, or earlier when it needs one of them.
+void Program::MakeOtherWindows()
+{
+    debug_ = std::make_unique<DebugWindow>(pictures_, main_.Handle());
+    about_ = std::make_unique<AboutWindow>(pictures_, main_.Handle());
+    createDisk_ = std::make_unique<CreateDiskDialog>(pictures_, main_.Handle(), dialogs_, *debug_, jobs_);
+    main_.AttachWindows(*debug_, *about_, *createDisk_);
+}
+
+Program::~Program() { DestroyAcceleratorTable(launchKeys_); }
+
+void Program::Show() { main_.Show(); }
+
+int Program::Run()
+{
+    MSG message{};
+    while (GetMessageA(&message, nullptr, 0, 0) > 0) {
+        if (GetActiveWindow() == main_.Handle() && TranslateAcceleratorA(main_.Handle(), launchKeys_, &message))
+            continue;
+        if (HandleWindowKeys(message))
+            continue;
+        TranslateMessage(&message);
+        DispatchMessageA(&message);
+    }
+    return static_cast<int>(message.wParam);
+}
+
+} // namespace fendrel::win32

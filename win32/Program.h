@@ -1,0 +1,44 @@
+#pragma once
+
+#include "AboutWindow.h"
+#include "CreateDiskDialog.h"
+#include "DebugWindow.h"
+#include "JobWatch.h"
+#include "MainWindow.h"
+#include "Pictures.h"
+#include "Win32Dialogs.h"
+
+#include <memory>
+
+namespace fendrel::win32 {
+
+// The program's windows, each made once, in this order, and living for the whole run: the main
+// window, then the debug window, the About window and the Create Disk dialog, which are made
+// once the main window has been painted, so that it shows sooner. Only the main window is shown;
+// closing it by any means ends the run. The common controls and COM are set up before.
+class Program {
+public:
+    Program();
+    ~Program();
+    Program(const Program&) = delete;
+    Program& operator=(const Program&) = delete;
+
+    MainWindow& Main() { return main_; }
+    void Show();
+    // Runs the windows until the main window closes; the exit code.
+    int Run();
+
+private:
+    void MakeOtherWindows();
+
+    Pictures pictures_;
+    Win32Dialogs dialogs_;
+    JobWatch jobs_;
+    MainWindow main_;
+    std::unique_ptr<DebugWindow> debug_;
+    std::unique_ptr<AboutWindow> about_;
+    std::unique_ptr<CreateDiskDialog> createDisk_;
+    HACCEL launchKeys_;
+};
+
+} // namespace fendrel::win32

@@ -1,0 +1,77 @@
+#include "Win32Dialogs.h"
+
+#include <windows.h>
+#include <commdlg.h>
+#include <shlobj.h>
+
+#include <algorithm>
+
+namespace fendrel::win32 {
+
+namespace {
+
+constexpr const char* BoxTitle = "Fendrel";
+
+std::string RunFileDialog(const std::string& filter, bool save)
+{
+    const std::string systemFilter = SystemFileFilter(filter);
+    char name[MAX_PATH * 4] = {};
+    OPENFILENAMEA dialog{};
+    dialog.lStructSize = sizeof dialog;
+    dialog.hwndOwner = GetActiveWindow();
+    dialog.lpstrFilter = systemFilter.c_str();
+    dialog.nFilterIndex = 1;
+    dialog.lpstrFile = name;
+    dialog.nMaxFile = sizeof name;
+    // Whether the file is there, or may be replaced, is for the action to ask.
+    dialog.Flags = OFN_EXPLORER | OFN_HIDEREADONLY | OFN_NOCHANGEDIR | (save ? 0 : OFN_FILEMUSTEXIST);
+    const BOOL chosen = save ? GetSaveFileNameA(&dialog) : GetOpenFileNameA(&dialog);
+    return chosen ? std::string(name) : std::string();
+}
+
+} // namespace
+
+std::string SystemFileFilter(const std::string& filter)
+{
+    std::string parts = filter;
+    std::replace(parts.begin(), parts.end(), '|', '\0');
+    parts.push_back('\0');
+    parts.push_back('\0');
+    return parts;
+}
+
+void Win32Dialogs::Message(const std::string& text)
+{
+    MessageBoxA(GetActiveWindow(), text.c_str(), BoxTitle, MB_OK | MB_ICONINFORMATION);
+}
+
+void Win32Dialogs::Error(const std::string& text)
+{
+    MessageBoxA(GetActiveWindow(), text.c_str(), BoxTitle, MB_OK | MB_ICONERROR);
+}
+
+bool Win32Dialogs::Ask(const std::string& question)
+{
+    return MessageBoxA(GetActiveWindow(), question.c_str(), BoxTitle, MB_YESNO | MB_DEFBUTTON2 | MB_ICONQUESTION) ==
+           IDYES;
+}
+
+std::string Win32Dialogs::OpenFile(const std::string& filter) { return RunFileDialog(filter, false); }
+
+std::string Win32Dialogs::SaveFile(const std::string& filter) { return RunFileDialog(filter, true); }
+
+std::string Win32Dialogs::ChooseFolder()
+{
+    BROWSEINFOA browse{};
+    browse.hwndOwner = GetActiveWindow();
+    browse.ulFlags = BIF_RETURNONLYFSDIRS | BIF_NEWDIALOGSTYLE;
+    PIDLIST_ABSOLUTE chosen = SHBrowseForFolderA(&browse);
+    if (!chosen)
+        return {};
+    char folder[MAX_PATH] = {};
+    const bool named = SHGetPathFromIDListA(chosen, folder);
+    CoTaskMemFree(chosen);
+    return named ? std::string(folder) : std::string();
+}
+
+} // namespace fendrel::win32
