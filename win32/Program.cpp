@@ -38,6 +38,9 @@ void Program::Show() { main_.Show(); }
 
 int Program::Run()
 {
+    // A main window that could not be made (Wine without a display) leaves nothing to wait for.
+    if (!main_.Handle())
+        return 1;
     MSG message{};
     while (GetMessageA(&message, nullptr, 0, 0) > 0) {
         if (GetActiveWindow() == main_.Handle() && TranslateAcceleratorA(main_.Handle(), launchKeys_, &message))

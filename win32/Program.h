@@ -25,7 +25,7 @@ public:
 
     MainWindow& Main() { return main_; }
     void Show();
-    // Runs the windows until the main window closes; the exit code.
+    // Runs the windows until the main window closes; the exit code, 1 when there is no main window.
     int Run();
 
 private:

@@ -29,8 +29,9 @@ void Window::Create(const WindowFrame& frame, HWND owner)
     style_ = frame.style;
     exStyle_ = frame.exStyle;
     client_ = frame.client;
-    CreateWindowExA(frame.exStyle, frame.className, frame.title.c_str(), frame.style, CW_USEDEFAULT, CW_USEDEFAULT,
-                    frame.client.cx, frame.client.cy, owner, nullptr, instance, this);
+    // The handle is known from WM_NCCREATE on; a window that failed after it is gone again.
+    handle_ = CreateWindowExA(frame.exStyle, frame.className, frame.title.c_str(), frame.style, CW_USEDEFAULT,
+                              CW_USEDEFAULT, frame.client.cx, frame.client.cy, owner, nullptr, instance, this);
     controls_ = std::make_unique<ControlSet>(handle_, pictures_);
 }
 

@@ -48,12 +48,30 @@ std::string WindowText(HWND window)
     return text;
 }
 
+// The desktop that this test and the programs it starts share. The tier's other Wine programs run
+// without a display on the default desktop, and Wine gives a desktop the display of the first
+// program that opens it, for as long as any program uses it: on one opened without a display, no
+// window can be made. A desktop of our own is opened by this test, which has the display.
+char* OwnDesktop()
+{
+    static char name[] = "FendrelWindowTest";
+    static const bool entered = [] {
+        HDESK desktop = CreateDesktopA(name, nullptr, nullptr, 0, GENERIC_ALL, nullptr);
+        if (desktop && SetThreadDesktop(desktop))
+            return true;
+        ADD_FAILURE() << "could not enter a desktop of its own: " << GetLastError();
+        return false;
+    }();
+    return entered ? name : nullptr;
+}
+
 } // namespace
 
 WindowDriver::WindowDriver(const std::string& program, const std::string& workingFolder)
 {
     STARTUPINFOA startup{};
     startup.cb = sizeof startup;
+    startup.lpDesktop = OwnDesktop();
     std::string line = '"' + program + '"';
     std::vector<char> writable(line.begin(), line.end());
     writable.push_back('\0');
@@ -62,8 +80,18 @@ WindowDriver::WindowDriver(const std::string& program, const std::string& workin
         ADD_FAILURE() << "could not start " << program << ": " << GetLastError();
         return;
     }
-    testing::WaitUntil([&] { return (main_ = FindOwnWindow(controls::MainWindowClass)) != nullptr; });
-    EXPECT_NE(main_, nullptr) << "no main window appeared";
+    testing::WaitUntil([&] {
+        return (main_ = FindOwnWindow(controls::MainWindowClass)) != nullptr ||
+               WaitForSingleObject(process_.hProcess, 0) == WAIT_OBJECT_0;
+    });
+    if (!main_) {
+        DWORD code = STILL_ACTIVE;
+        GetExitCodeProcess(process_.hProcess, &code);
+        ADD_FAILURE() << (code == STILL_ACTIVE ? "no main window appeared"
+                                               : "the program ended with " + std::to_string(code) +
+                                                     " before its main window appeared");
+        return;
+    }
     WaitForInputIdle(process_.hProcess, 60000);
 }
 
