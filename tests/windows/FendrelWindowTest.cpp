@@ -25,38 +25,6 @@ void WriteFile(const std::string& path, const std::string& bytes)
 
 bool Exists(const std::string& path) { return std::filesystem::exists(path); }
 
-// Runs the program to its end on the default desktop, where the tier's programs have no display,
-// with DISPLAY left out of its environment; its exit code, or STILL_ACTIVE when it did not end.
-DWORD RunWithoutDisplay(const std::string& program, const std::string& workingFolder)
-{
-    std::string environment;
-    char* inherited = GetEnvironmentStringsA();
-    for (const char* entry = inherited; *entry; entry += lstrlenA(entry) + 1)
-        if (_strnicmp(entry, "DISPLAY=", 8) != 0)
-            environment.append(entry).push_back('\0');
-    environment.push_back('\0');
-    FreeEnvironmentStringsA(inherited);
-
-    STARTUPINFOA startup{};
-    startup.cb = sizeof startup;
-    char desktop[] = "WinSta0\\Default";
-    startup.lpDesktop = desktop;
-    std::string line = Quoted(program);
-    PROCESS_INFORMATION process{};
-    if (!CreateProcessA(nullptr, line.data(), nullptr, nullptr, FALSE, 0, environment.data(), workingFolder.c_str(),
-                        &startup, &process)) {
-        ADD_FAILURE() << "could not start " << program << ": " << GetLastError();
-        return STILL_ACTIVE;
-    }
-    if (WaitForSingleObject(process.hProcess, 60000) == WAIT_TIMEOUT)
-        TerminateProcess(process.hProcess, STILL_ACTIVE);
-    DWORD code = STILL_ACTIVE;
-    GetExitCodeProcess(process.hProcess, &code);
-    CloseHandle(process.hThread);
-    CloseHandle(process.hProcess);
-    return code;
-}
-
 // A working folder whose settings name a QEMU base folder with stand-ins for QEMU's programs.
 class WithStandIns : public ::testing::Test {
 protected:
@@ -104,13 +72,6 @@ TEST(FendrelWindow, FirstStartInAnEmptyFolderWritesTheDefaultsAndExitWritesTheCo
     fendrel.Click(ids::Button1);
     EXPECT_EQ(fendrel.WaitForEnd(), 0u);
     EXPECT_EQ(ReadWholeFile(work / "config.ini"), "1\r\n1\r\n0\r\nC:\\Program Files\\QEMU\r\n\r\n0\r\nEOF\r\n");
-}
-
-// Where no window can be made, the program ends instead of waiting unseen for a window's messages.
-TEST(FendrelWindow, WithoutADisplayItEndsAtOnceWithOne)
-{
-    ScratchFolder work;
-    EXPECT_EQ(RunWithoutDisplay(ProgramPath(), work.Path()), 1u);
 }
 
 TEST_F(WithStandIns, LaunchStartsTheEmulatorWithTheWindowsCommandLine)

@@ -48,30 +48,12 @@ std::string WindowText(HWND window)
     return text;
 }
 
-// The desktop that this test and the programs it starts share. The tier's other Wine programs run
-// without a display on the default desktop, and Wine gives a desktop the display of the first
-// program that opens it, for as long as any program uses it: on one opened without a display, no
-// window can be made. A desktop of our own is opened by this test, which has the display.
-char* OwnDesktop()
-{
-    static char name[] = "FendrelWindowTest";
-    static const bool entered = [] {
-        HDESK desktop = CreateDesktopA(name, nullptr, nullptr, 0, GENERIC_ALL, nullptr);
-        if (desktop && SetThreadDesktop(desktop))
-            return true;
-        ADD_FAILURE() << "could not enter a desktop of its own: " << GetLastError();
-        return false;
-    }();
-    return entered ? name : nullptr;
-}
-
 } // namespace
 
 WindowDriver::WindowDriver(const std::string& program, const std::string& workingFolder)
 {
     STARTUPINFOA startup{};
     startup.cb = sizeof startup;
-    startup.lpDesktop = OwnDesktop();
     std::string line = '"' + program + '"';
     std::vector<char> writable(line.begin(), line.end());
     writable.push_back('\0');
