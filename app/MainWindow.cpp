@@ -1,12 +1,8 @@
 #include "MainWindow.h"
 
-#include "Acceleration.h"
-#include "EmulatorControl.h"
 #include "Pictures.h"
 #include "ProgramInfo.h"
 #include "QtScreens.h"
-#include "ReportErrors.h"
-#include "TerminalRequest.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -27,9 +23,6 @@
 namespace fendrel {
 
 namespace {
-
-// The control socket answers in milliseconds; a stuck emulator holds the window no longer.
-constexpr std::chrono::milliseconds ControlSocketAnswerLimit{1500};
 
 constexpr std::array ListFields{Field::SoundCard, Field::VideoCard, Field::VideoMemory, Field::CpuModel,
                                 Field::SystemMemory};
@@ -74,9 +67,9 @@ TForm1::TForm1(UserDialogs& dialogs, JobWatch& jobs, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
       files_(settings_, *this),
       dialogs_(dialogs),
-      jobs_(jobs),
       c_(BuildMainWindowControls(*this)),
-      indicator_(*c_.Timer1, *c_.imgPointer)
+      indicator_(*c_.Timer1, *c_.imgPointer),
+      actions_(*this, settings_, files_, dialogs, jobs)
 {
     setObjectName("Form1");
     setWindowTitle("Fendrel");
@@ -86,8 +79,7 @@ TForm1::TForm1(UserDialogs& dialogs, JobWatch& jobs, QWidget* parent)
     for (Field field : {Field::Use64Bit, Field::UsbMouse, Field::FullScreen, Field::HardDiskImage, Field::CdImage,
                         Field::Boot, Field::ExtraOptions, Field::EmulatorFolder, Field::Accelerate})
         ShowField(field);
-    c_.ChkAccel->setToolTip(Text(AccelerateHint(HostConventions::Native(),
-                                                platform::DeviceAccessError(jobs_.Runner().KvmDevice))));
+    c_.ChkAccel->setToolTip(Text(actions_.AccelerateHint()));
     settings_.SettingsChanged = [this] { indicator_.Start(); };
     settings_.FieldChanged = [this](Field field) { ShowField(field); };
     ConnectControls();
@@ -107,7 +99,7 @@ void TForm1::FormCreate()
     SetLeft(1);
     setWindowTitle(Text("Fendrel v" + platform::VersionText()));
     FillChoiceTables();
-    ReportErrors(dialogs_, [this] { files_.RestoreAtStartup(); });
+    actions_.RestoreSettings();
     ShowDerivedStates();
 }
 
@@ -226,89 +218,16 @@ void TForm1::Timer1Timer() { indicator_.Tick(); }
 void TForm1::imgPointerClick() { indicator_.StopTimer(); }
 
 void TForm1::SpeedButton1Click() { about_->exec(); }
+void TForm1::SpeedButton2Click() { actions_.Launch(); }
+void TForm1::SpeedButton3Click() { actions_.SaveConfig(); }
+void TForm1::DefaultsClick() { actions_.Defaults(); }
+void TForm1::Button1Click() { actions_.Exit(); }
+void TForm1::Button5Click() { actions_.ClearExtraOptions(); }
 
-void TForm1::SpeedButton2Click()
-{
-    const bool echo = c_.ChkDebug->isChecked();
-    const HostConventions host = HostConventions::Native();
-    const bool askEmulator = settings_.Accelerate() && ChecksKvmDevice(host);
-    const std::string controlSocket = askEmulator ? platform::NewControlSocketPath().value_or("") : "";
-    LaunchHooks hooks;
-    hooks.Refuse = [this](const std::string& text) { dialogs_.Message(text); };
-    hooks.Accepted = [this, echo, askEmulator] {
-        indicator_.SwitchOff();
-        if (askEmulator)
-            CheckAcceleration(echo);
-    };
-    if (echo)
-        hooks.Echo = [this](const std::string& commandLine) { debugLog_->print(commandLine); };
-    ReportErrors(dialogs_, [&] {
-        LaunchMachine(
-            settings_, hooks,
-            [&](const CommandLine& commandLine) { StartEmulator(commandLine, echo, controlSocket); }, host,
-            controlSocket);
-    });
-}
-
-// The launch goes on either way: the emulator falls back to its software emulator by itself.
-void TForm1::CheckAcceleration(bool echo)
-{
-    const int deviceError = platform::DeviceAccessError(jobs_.Runner().KvmDevice);
-    c_.ChkAccel->setToolTip(Text(AccelerateHint(HostConventions::Native(), deviceError)));
-    const std::string reason = KvmUnavailableReason(deviceError);
-    if (!reason.empty() && !accelerationReasonShown_) {
-        accelerationReasonShown_ = true;
-        dialogs_.Message(reason);
-    }
-    if (echo)
-        debugLog_->print(KvmCheckEcho(deviceError));
-}
-
-// A start that fails at once is the commonest trouble with an emulator, and it would go unseen:
-// its own words and the line it was given are shown then.
-void TForm1::StartEmulator(const CommandLine& commandLine, bool echo, const std::string& controlSocket)
-{
-    ProgramJob& job = AsksForTerminal(commandLine.Arguments())
-                          ? jobs_.StartInTerminal(settings_.EmulatorFolder(), commandLine)
-                          : jobs_.Start(settings_.EmulatorFolder(), commandLine);
-    job.WatchFor(EmulatorStartWatch);
-    if (echo)
-        job.EchoOutcomeTo(*debugLog_);
-    if (!controlSocket.empty()) {
-        job.NoteWhenLeftRunning([controlSocket] {
-            const std::optional<bool> kvmEnabled = platform::QueryKvmEnabled(controlSocket, ControlSocketAnswerLimit);
-            platform::RemoveSocketWhenEmulatorEnds(controlSocket);
-            return AccelerationOutcome(kvmEnabled);
-        });
-    }
-    job.Ended = [this, controlSocket, line = commandLine.Render()](const JobOutcome& outcome) {
-        if (!controlSocket.empty())
-            platform::RemoveSocketWhenEmulatorEnds(controlSocket);
-        if (!outcome.Succeeded())
-            dialogs_.Error(outcome.FailureText() + "\n\nCommand line: " + line);
-    };
-}
-
-void TForm1::SpeedButton3Click()
-{
-    ReportErrors(dialogs_, [this] { files_.SaveConfig(); });
-}
-
-void TForm1::DefaultsClick() { files_.SetDefaults(); }
-
-void TForm1::Button1Click()
-{
-    // A config.ini that could not be written keeps the window open, so the settings are not lost.
-    bool saved = false;
-    ReportErrors(dialogs_, [&] {
-        files_.Exit();
-        saved = true;
-    });
-    if (saved)
-        close();
-}
-
-void TForm1::Button5Click() { c_.TxtCustom->clear(); }
+bool TForm1::LogsCommands() const { return c_.ChkDebug->isChecked(); }
+DebugLog& TForm1::Log() { return *debugLog_; }
+void TForm1::ShowAccelerateHint(const std::string& hint) { c_.ChkAccel->setToolTip(Text(hint)); }
+void TForm1::Close() { close(); }
 
 void TForm1::closeEvent(QCloseEvent* event)
 {

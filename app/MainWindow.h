@@ -2,16 +2,13 @@
 
 #include "ChangeIndicator.h"
 #include "DebugLog.h"
-#include "Launch.h"
+#include "MachineActions.h"
 #include "MachineSettings.h"
 #include "MainWindowControls.h"
-#include "JobWatch.h"
 #include "SettingsFiles.h"
 #include "UserDialogs.h"
 
 #include <QWidget>
-
-#include <chrono>
 
 class QDialog;
 
@@ -19,13 +16,9 @@ namespace fendrel {
 
 // The main window `Form1`. It keeps its controls and the one MachineSettings in step both ways:
 // control edits drive the model, and every real change of the model is shown in its control.
-class TForm1 : public QWidget, public SettingsWindow {
+class TForm1 : public QWidget, public SettingsWindow, public MachineView {
     Q_OBJECT
 public:
-    // An emulator that fails this soon after its start is shown as a failed launch; one that runs
-    // longer is left alone.
-    static constexpr std::chrono::seconds EmulatorStartWatch{10};
-
     TForm1(UserDialogs& dialogs, JobWatch& jobs, QWidget* parent = nullptr);
 
     // The information windows are made after the main window; they are handed over before it is
@@ -43,6 +36,11 @@ public:
     bool TitleBarInReachAt(int top, int left) const override;
     void StopIndicatorTimer() override;
     void SwitchIndicatorOff() override;
+
+    bool LogsCommands() const override;
+    DebugLog& Log() override;
+    void ShowAccelerateHint(const std::string& hint) override;
+    void Close() override;
 
 public slots:
     void Timer1Timer();
@@ -67,18 +65,15 @@ private:
     void ShowField(Field field);
     void ShowDerivedStates();
     QComboBox& ListOf(Field listField) const;
-    void StartEmulator(const CommandLine& commandLine, bool echo, const std::string& controlSocket);
-    void CheckAcceleration(bool echo);
 
     MachineSettings settings_;
     SettingsFiles files_;
     UserDialogs& dialogs_;
-    JobWatch& jobs_;
     DebugLog* debugLog_ = nullptr;
     QDialog* about_ = nullptr;
     MainWindowControls c_;
     ChangeIndicator indicator_;
-    bool accelerationReasonShown_ = false; // once per run
+    MachineActions actions_;
 };
 
 } // namespace fendrel
