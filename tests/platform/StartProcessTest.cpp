@@ -229,6 +229,22 @@ TEST(StartWatchedProcess, RunsUntilTheChildEndsByItselfOrBySignalAndLeavesNoZomb
     EXPECT_FALSE(std::filesystem::exists("/proc/" + killedPid));
 }
 
+// The watch may stop looking while the child runs on (an emulator left running); the child is still
+// collected when it ends.
+TEST(StartWatchedProcess, AChildLeftRunningIsReapedWhenItEnds)
+{
+    TestFolder folder;
+    auto process = StartWatchedProcess(ProbeLine("hold " + Quoted(folder / "pid") + " " + Quoted(folder / "release")),
+                                       folder / "hold.log");
+    const std::string pid = AwaitPid(folder / "pid");
+    ASSERT_FALSE(pid.empty());
+    process.reset();
+    EXPECT_TRUE(std::filesystem::exists("/proc/" + pid));
+
+    std::ofstream(folder / "release").put('\n');
+    EXPECT_TRUE(WaitUntil([&] { return !std::filesystem::exists("/proc/" + pid); }));
+}
+
 TEST(StartWatchedProcess, ChildWritesToTheLogFileAndGetsNoOtherDescriptorOfOurs)
 {
     TestFolder folder;
