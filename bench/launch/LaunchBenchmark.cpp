@@ -3,6 +3,7 @@
 // /bin/true under the emulator's name.
 #include "Launch.h"
 #include "MachineActions.h"
+#include "ProgramLogs.h"
 
 #include <benchmark/benchmark.h>
 
@@ -137,6 +138,10 @@ void LaunchButtonAgainstBarePosixSpawn(benchmark::State& state)
             std::this_thread::yield();
             jobs.Poll();
         }
+        // A user's launches are seconds apart and never share a log's name; rounds here would,
+        // and each would look further for a free one.
+        for (const auto& log : std::filesystem::directory_iterator(platform::LogFolder()))
+            std::filesystem::remove(log.path());
         if (!window.trouble.empty())
             state.SkipWithError(window.trouble.c_str());
         return Seconds(started - start);
