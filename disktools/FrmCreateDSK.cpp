@@ -2,6 +2,7 @@
 
 #include "ImageFormats.h"
 #include "Look.h"
+#include "TextBorder.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -100,7 +101,7 @@ void TFrmCreateDSK::FormCreate()
 {
     EdtDSK->clear();
     for (const auto type : ImageTypes)
-        CboType->addItem(QString::fromUtf8(type.data(), static_cast<qsizetype>(type.size())));
+        CboType->addItem(Text(type));
     CboType->setCurrentIndex(0);
 
     connect(TrackBar1, &QSlider::valueChanged, this, &TFrmCreateDSK::TrackBar1Change);
@@ -121,19 +122,19 @@ void TFrmCreateDSK::TrackBar1Change(int position) { lblSize->setText(QString::nu
 
 void TFrmCreateDSK::Button3Click() { flow_.BrowseName(); }
 
-void TFrmCreateDSK::CboTypeChange(const QString& type) { flow_.TypeChanged(type.toStdString()); }
+void TFrmCreateDSK::CboTypeChange(const QString& type) { flow_.TypeChanged(Bytes(type)); }
 
 void TFrmCreateDSK::CmdCreateClick() { flow_.Create(); }
 
 void TFrmCreateDSK::Button1Click() { flow_.Cancel(); }
 
-std::string TFrmCreateDSK::ImagePath() const { return EdtDSK->text().toStdString(); }
+std::string TFrmCreateDSK::ImagePath() const { return Bytes(EdtDSK->text()); }
 
-void TFrmCreateDSK::SetImagePath(const std::string& path) { EdtDSK->setText(QString::fromStdString(path)); }
+void TFrmCreateDSK::SetImagePath(const std::string& path) { EdtDSK->setText(Text(path)); }
 
-std::string TFrmCreateDSK::SizeMegabytes() const { return lblSize->text().toStdString(); }
+std::string TFrmCreateDSK::SizeMegabytes() const { return Bytes(lblSize->text()); }
 
-std::string TFrmCreateDSK::ImageType() const { return CboType->currentText().toStdString(); }
+std::string TFrmCreateDSK::ImageType() const { return Bytes(CboType->currentText()); }
 
 bool TFrmCreateDSK::LoadsCreatedImage() const { return ChkUse->isChecked(); }
 

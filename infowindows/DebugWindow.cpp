@@ -2,6 +2,7 @@
 
 #include "Look.h"
 #include "QtScreens.h"
+#include "TextBorder.h"
 
 #include <QCheckBox>
 #include <QGuiApplication>
@@ -63,7 +64,7 @@ void TDbg::Append(const std::string& text)
         Memo1->setPlainText(QStringLiteral("empty") + Separator);
     else {
         Memo1->moveCursor(QTextCursor::End);
-        Memo1->insertPlainText(QString::fromStdString(text) + Separator);
+        Memo1->insertPlainText(Text(text) + Separator);
     }
     Memo1->moveCursor(QTextCursor::End);
     Memo1->ensureCursorVisible();
@@ -83,7 +84,7 @@ void TDbg::PlaceOnPrimaryScreen()
 
 std::string TDbg::Log() const
 {
-    return Memo1->toPlainText().replace(QLatin1Char('\n'), QLatin1String(Separator)).toStdString();
+    return Bytes(Memo1->toPlainText().replace(QLatin1Char('\n'), QLatin1String(Separator)));
 }
 
 void TDbg::Button1Click() { close(); }
