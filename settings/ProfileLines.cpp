@@ -1,5 +1,7 @@
 #include "ProfileLines.h"
 
+#include "CommandLine.h"
+
 #include <algorithm>
 #include <string_view>
 
@@ -9,12 +11,6 @@ namespace {
 
 constexpr std::string_view AccelerateKey = "Accelerate";
 
-// A line break would end the value early; the command line drops them anyway.
-std::string OnOneLine(std::string text)
-{
-    std::erase_if(text, [](char c) { return c == '\r' || c == '\n'; });
-    return text;
-}
 
 } // namespace
 
@@ -23,7 +19,8 @@ std::string BuildProfileLines(const MachineSettings& settings)
     std::string lines;
     for (const ListField& list : ListFields) {
         const ListChoice& choice = settings.Choice(list.field);
-        const std::string text = OnOneLine(choice.Text);
+        // A line break typed into a list would end the value early; the command line drops them too.
+        const std::string text = WithoutLineBreaks(choice.Text);
         if (choice.Index == -1 && !text.empty())
             lines += "\r\n" + std::string(list.profileKey) + "=" + text;
     }
