@@ -31,7 +31,7 @@ protected:
     std::string Report() const { return folder_ / "my tools\\args.txt"; }
     bool Reported() const { return WaitUntil([&] { return std::filesystem::exists(Report()); }); }
 
-    ScratchFolder folder_;
+    TestFolder folder_;
     std::string program_;
 };
 
@@ -81,7 +81,7 @@ TEST_F(StartedProgram, InATerminalTheProgramGetsAConsoleOfItsOwnAndItsEndIsWatch
 // What a copy of the version probe prints as its own version text.
 std::string VersionTextOf(const std::string& probe)
 {
-    const ProgramRun run = RunAndRead(Quoted(BuiltProgram(probe)));
+    const ProgramRun run = RunAndRead(BuiltProgram(probe));
     EXPECT_EQ(run.exitCode, 0u) << probe;
     std::string text = run.output;
     while (!text.empty() && (text.back() == '\n' || text.back() == '\r'))
@@ -105,7 +105,7 @@ TEST(VersionText, ThisProgramCarriesNone)
 
 TEST(FileExists, OnlyForFilesNotFolders)
 {
-    ScratchFolder folder;
+    TestFolder folder;
     std::ofstream(folder / "config.ini") << "1\r\n";
     std::ofstream(folder / "empty.ini");
     std::filesystem::create_directory(folder / "machine0.ini");
