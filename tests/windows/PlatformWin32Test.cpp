@@ -1,5 +1,5 @@
 // Fendrel's Windows platform layer: StartProcess with CreateProcessA, StartWatchedInTerminal,
-// VersionText from the program's own version block, FileExists.
+// VersionText from the program's own version block; FileExists comes from the platform tests.
 #include <windows.h>
 
 #include <filesystem>
@@ -101,20 +101,6 @@ TEST(VersionText, ThisProgramCarriesNone)
 {
     EXPECT_EQ(VersionText(), "No build information available");
     EXPECT_EQ(&VersionText(), &VersionText()); // read once, then kept
-}
-
-TEST(FileExists, OnlyForFilesNotFolders)
-{
-    TestFolder folder;
-    std::ofstream(folder / "config.ini") << "1\r\n";
-    std::ofstream(folder / "empty.ini");
-    std::filesystem::create_directory(folder / "machine0.ini");
-
-    EXPECT_TRUE(FileExists(folder / "config.ini"));
-    EXPECT_TRUE(FileExists(folder / "empty.ini"));
-    EXPECT_FALSE(FileExists(folder / "machine0.ini"));
-    EXPECT_FALSE(FileExists(folder / "HDD.ini"));
-    EXPECT_FALSE(FileExists(""));
 }
 
 } // namespace
