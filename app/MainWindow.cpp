@@ -119,11 +119,11 @@ void TForm1::FillChoiceTables()
 
 void TForm1::ConnectControls()
 {
-    for (const ListField& listField : ListFields) {
-        const Field field = listField.field;
-        QComboBox* list = &ListOf(field);
-        connect(list, &QComboBox::activated, this, [this, field](int index) { settings_.Pick(field, index); });
-        connect(list, &QComboBox::editTextChanged, this,
+    for (const ListField& list : ListFields) {
+        const Field field = list.field;
+        QComboBox* control = &ListOf(field);
+        connect(control, &QComboBox::activated, this, [this, field](int index) { settings_.Pick(field, index); });
+        connect(control, &QComboBox::editTextChanged, this,
                 [this, field](const QString& text) { settings_.Type(field, Bytes(text)); });
     }
     connect(c_.Chk3264, &QCheckBox::toggled, this, [this](bool on) { settings_.SetUse64Bit(on); });

@@ -145,7 +145,7 @@ const std::vector<LineCase> LineCases{
          s.SetCdImage("abc");
      },
      R"("C:\Program Files\QEMU\qemu-system-x86_64.exe" -cpu athlon -m 16 -smp 2 -device bochs-display -device adlib  -net nic,model=pcnet -net user  -hda "ab" -cdrom "abc")"},
-    {"restored paths and folder lose their line breaks",
+    {"paths and folder lose their line breaks",
      [](MachineSettings& s) {
          s.SetEmulatorFolder("D:\\QEMU\r\n");
          s.SetHardDiskImage("C:\\vm\\disk.qcow2\r\n");
