@@ -3,6 +3,7 @@
 #include "Pictures.h"
 #include "ProgramInfo.h"
 #include "QtScreens.h"
+#include "TextBorder.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -17,17 +18,9 @@
 #include <QTimer>
 #include <QToolButton>
 
-#include <array>
-#include <stdexcept>
-
 namespace fendrel {
 
 namespace {
-
-constexpr std::array ListFields{Field::SoundCard, Field::VideoCard, Field::VideoMemory, Field::CpuModel,
-                                Field::SystemMemory};
-
-QString Text(const std::string& bytes) { return QString::fromStdString(bytes); }
 
 // Shown without echoing back into the model; unchanged texts are left alone so typing keeps its caret.
 void Show(QComboBox& list, const ListChoice& choice)
@@ -105,24 +98,25 @@ void TForm1::FormCreate()
 
 void TForm1::FillChoiceTables()
 {
-    for (Field field : ListFields) {
-        QComboBox& list = ListOf(field);
+    for (const ListField& list : ListFields) {
+        QComboBox& control = ListOf(list.field);
         {
-            const QSignalBlocker quiet(list);
-            for (std::string_view entry : MachineSettings::TableOf(field))
-                list.addItem(Text(std::string(entry)));
+            const QSignalBlocker quiet(control);
+            for (std::string_view entry : list.table)
+                control.addItem(Text(entry));
         }
-        ShowField(field);
+        ShowField(list.field);
     }
 }
 
 void TForm1::ConnectControls()
 {
-    for (Field field : ListFields) {
-        QComboBox* list = &ListOf(field);
-        connect(list, &QComboBox::activated, this, [this, field](int index) { settings_.Pick(field, index); });
-        connect(list, &QComboBox::editTextChanged, this,
-                [this, field](const QString& text) { settings_.Type(field, text.toStdString()); });
+    for (const ListField& list : ListFields) {
+        const Field field = list.field;
+        QComboBox* control = &ListOf(field);
+        connect(control, &QComboBox::activated, this, [this, field](int index) { settings_.Pick(field, index); });
+        connect(control, &QComboBox::editTextChanged, this,
+                [this, field](const QString& text) { settings_.Type(field, Bytes(text)); });
     }
     connect(c_.Chk3264, &QCheckBox::toggled, this, [this](bool on) { settings_.SetUse64Bit(on); });
     connect(c_.chkUSB, &QCheckBox::toggled, this, [this](bool on) { settings_.SetUsbMouse(on); });
@@ -132,13 +126,13 @@ void TForm1::ConnectControls()
         settings_.SetBoot(on ? BootDevice::HardDisk : BootDevice::CdRom);
     });
     connect(c_.EdtImage, &QLineEdit::textChanged, this,
-            [this](const QString& text) { settings_.SetHardDiskImage(text.toStdString()); });
+            [this](const QString& text) { settings_.SetHardDiskImage(Bytes(text)); });
     connect(c_.EdtCdrom, &QLineEdit::textChanged, this,
-            [this](const QString& text) { settings_.SetCdImage(text.toStdString()); });
+            [this](const QString& text) { settings_.SetCdImage(Bytes(text)); });
     connect(c_.EdtBase, &QLineEdit::textChanged, this,
-            [this](const QString& text) { settings_.SetEmulatorFolder(text.toStdString()); });
+            [this](const QString& text) { settings_.SetEmulatorFolder(Bytes(text)); });
     connect(c_.TxtCustom, &QPlainTextEdit::textChanged, this,
-            [this] { settings_.SetExtraOptions(c_.TxtCustom->toPlainText().toStdString()); });
+            [this] { settings_.SetExtraOptions(Bytes(c_.TxtCustom->toPlainText())); });
 
     connect(c_.Timer1, &QTimer::timeout, this, &TForm1::Timer1Timer);
     connect(c_.imgPointer, &SvgPicture::clicked, this, &TForm1::imgPointerClick);
@@ -186,17 +180,7 @@ void TForm1::ShowDerivedStates()
     c_.Label3->setText(Text(CpuLabelText(settings_)));
 }
 
-QComboBox& TForm1::ListOf(Field listField) const
-{
-    switch (listField) {
-    case Field::CpuModel: return *c_.CboCPU;
-    case Field::SystemMemory: return *c_.CboSysmem;
-    case Field::VideoCard: return *c_.CboVcard;
-    case Field::VideoMemory: return *c_.CboVmem;
-    case Field::SoundCard: return *c_.CboSound;
-    default: throw std::invalid_argument("not a list field");
-    }
-}
+QComboBox& TForm1::ListOf(Field listField) const { return *(c_.*ListControls[ListPosition(listField)]); }
 
 int TForm1::Top() const { return pos().y(); }
 int TForm1::Left() const { return pos().x(); }

@@ -2,6 +2,7 @@
 
 #include "Look.h"
 #include "Pictures.h"
+#include "Placing.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -18,33 +19,20 @@
 #include <QToolButton>
 
 #include <initializer_list>
+#include <iterator>
 
 namespace fendrel {
 
 namespace {
 
-template <typename Control> Control* Place(Control* control, const char* name, const QRect& place)
-{
-    control->setObjectName(name);
-    control->setGeometry(place);
-    return control;
-}
-
-QLabel* Label(QWidget& form, const char* name, const char* caption, const QRect& place, const QFont& font)
-{
-    auto* label = Place(new QLabel(caption, &form), name, place);
-    label->setFont(font);
-    return label;
-}
-
 QLabel* Label(QWidget& form, const char* name, const char* caption, const QRect& place)
 {
-    return Label(form, name, caption, place, look::BoldSerif(16));
+    return PlaceLabel(form, name, caption, place, look::BoldSerif(16));
 }
 
 QLineEdit* Field(QWidget& form, const char* name, const QRect& place)
 {
-    auto* field = Place(new QLineEdit(&form), name, place);
+    auto* field = Place<QLineEdit>(form, name, place);
     field->setReadOnly(true);
     return field;
 }
@@ -59,7 +47,7 @@ QLineEdit* ImageField(QWidget& form, const char* name, const QRect& place)
 // Editable: the user picks an entry or types any text, which is kept exactly as typed.
 QComboBox* List(QWidget& form, const char* name, const QRect& place)
 {
-    auto* list = Place(new QComboBox(&form), name, place);
+    auto* list = Place<QComboBox>(form, name, place);
     list->setEditable(true);
     list->setInsertPolicy(QComboBox::NoInsert);
     list->setCompleter(nullptr);
@@ -69,7 +57,7 @@ QComboBox* List(QWidget& form, const char* name, const QRect& place)
 
 QPushButton* Button(QWidget& form, const char* name, const char* caption, const QRect& place)
 {
-    auto* button = Place(new QPushButton(caption, &form), name, place);
+    auto* button = Place<QPushButton>(form, name, place, caption);
     button->setAutoDefault(false);
     return button;
 }
@@ -84,7 +72,7 @@ QPushButton* BrowseButton(QWidget& form, const char* name, const QRect& place)
 // The machine switches carry their caption left of the box, in a narrow face.
 QCheckBox* Switch(QWidget& form, const char* name, const char* caption, const QRect& place)
 {
-    auto* box = Place(new QCheckBox(caption, &form), name, place);
+    auto* box = Place<QCheckBox>(form, name, place, caption);
     box->setLayoutDirection(Qt::RightToLeft);
     box->setFont(look::CondensedCaption(12));
     return box;
@@ -110,7 +98,7 @@ void BuildHardwareArea(QWidget& form, MainWindowControls& c)
     c.CboSound = List(form, "CboSound", {136, 134, 72, 23});
     Label(form, "Label8", "System Memory (MB)", {296, 76, 166, 19});
     c.CboSysmem = List(form, "CboSysmem", {496, 72, 88, 23});
-    c.Label3 = Label(form, "Label3", "32 Bit CPU", {360, 108, 86, 19}, look::BoldSerif(14));
+    c.Label3 = PlaceLabel(form, "Label3", "32 Bit CPU", {360, 108, 86, 19}, look::BoldSerif(14));
     c.CboCPU = List(form, "CboCPU", {480, 104, 104, 23});
     c.Chk3264 = Switch(form, "Chk3264", "system-x86_64", {384, 133, 103, 21});
     c.ChkFullScreen = Switch(form, "ChkFullScreen", "Full Screen", {496, 133, 81, 21});
@@ -123,7 +111,7 @@ void BuildDrivesAndCommands(QWidget& form, MainWindowControls& c)
     Label(form, "Label7", "Disk Image:", {18, 176, 90, 19});
     c.tools.createDisk = Button(form, "BtnConvert1", "Create", {117, 176, 70, 21});
     c.EdtImage = ImageField(form, "EdtImage", {18, 200, 248, 23});
-    c.OptBoot0 = Place(new QRadioButton("Boot", &form), "OptBoot0", {216, 178, 45, 19});
+    c.OptBoot0 = Place<QRadioButton>(form, "OptBoot0", {216, 178, 45, 19}, "Boot");
     c.tools.attachDrive = MakePictureButton(form, "SpeedButton4", {268, 193, 49, 42}, ":/pictures/attach_drive.svg",
                                             "Attach Drive");
     c.tools.disconnectDrive = MakePictureButton(form, "SpeedButton5", {320, 191, 55, 44},
@@ -131,17 +119,17 @@ void BuildDrivesAndCommands(QWidget& form, MainWindowControls& c)
 
     Label(form, "Label10", "CD Rom Image:", {16, 229, 119, 19});
     c.EdtCdrom = ImageField(form, "EdtCdrom", {16, 253, 248, 24});
-    c.OptBoot1 = Place(new QRadioButton("Boot", &form), "OptBoot1", {214, 232, 45, 19});
+    c.OptBoot1 = Place<QRadioButton>(form, "OptBoot1", {214, 232, 45, 19}, "Boot");
     c.tools.loadCd =
         MakePictureButton(form, "SpeedButton6", {268, 239, 53, 47}, ":/pictures/load_cd.svg", "Load CD/DVD");
     c.tools.removeCd =
         MakePictureButton(form, "SpeedButton7", {320, 239, 57, 49}, ":/pictures/remove_cd.svg", "Remove CD/DVD");
 
-    Label(form, "Label15", "Append QEMU Options:", {447, 176, 137, 19}, look::CondensedCaption(13));
+    PlaceLabel(form, "Label15", "Append QEMU Options:", {447, 176, 137, 19}, look::CondensedCaption(13));
     c.Button5 = Button(form, "Button5", "C", {424, 200, 20, 20});
     c.Button5->setToolTip("Clear");
     c.Button5->setFont(look::BoldSans(15));
-    c.TxtCustom = Place(new QPlainTextEdit(&form), "TxtCustom", {448, 198, 136, 22});
+    c.TxtCustom = Place<QPlainTextEdit>(form, "TxtCustom", {448, 198, 136, 22});
     c.TxtCustom->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     c.TxtCustom->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     c.TxtCustom->setLineWrapMode(QPlainTextEdit::NoWrap);
@@ -150,38 +138,38 @@ void BuildDrivesAndCommands(QWidget& form, MainWindowControls& c)
 
     c.SpeedButton3 = MakePictureButton(form, "SpeedButton3", {448, 222, 68, 64}, ":/pictures/save_config.svg",
                                        "Save Config");
-    c.imgPointer = Place(new SvgPicture(":/pictures/pointer.svg", SvgPicture::Sizing::Fit, &form), "imgPointer",
-                         {392, 240, 40, 32});
+    c.imgPointer = Place<SvgPicture>(form, "imgPointer", {392, 240, 40, 32}, ":/pictures/pointer.svg",
+                                       SvgPicture::Sizing::Fit);
     c.imgPointer->hide();
     c.SpeedButton2 = MakePictureButton(form, "SpeedButton2", {517, 224, 67, 66}, ":/pictures/launch.svg", "Launch",
                                        ButtonFace::Raised);
     for (const QKeySequence& keys : {QKeySequence(Qt::Key_F5), QKeySequence(Qt::CTRL | Qt::Key_L)})
         QObject::connect(new QShortcut(keys, &form), &QShortcut::activated, c.SpeedButton2, &QToolButton::click);
 
-    auto* shape = Place(new QFrame(&form), "Shape1", {-6, 296, 614, 4});
+    auto* shape = Place<QFrame>(form, "Shape1", {-6, 296, 614, 4});
     look::Background(*shape, QColor(0, 160, 0));
 }
 
 void BuildImageTools(QWidget& form, DiskToolsControls& c)
 {
     Label(form, "Label4", "Convert an Image", {240, 304, 132, 19});
-    Label(form, "Label5", "Input Image", {23, 337, 78, 16}, look::BoldSerif(13));
+    PlaceLabel(form, "Label5", "Input Image", {23, 337, 78, 16}, look::BoldSerif(13));
     c.convertInput = Field(form, "EdtImgInput", {112, 337, 278, 23});
     c.browseConvertInput = BrowseButton(form, "BtnBrowseBase1", {392, 337, 32, 21});
-    Label(form, "Label6", "Output Image", {14, 369, 87, 16}, look::BoldSerif(13));
+    PlaceLabel(form, "Label6", "Output Image", {14, 369, 87, 16}, look::BoldSerif(13));
     c.convertOutput = Field(form, "EdtImgOutput", {111, 369, 278, 23});
     c.browseConvertOutput = BrowseButton(form, "BtnBrowseBase2", {392, 371, 32, 21});
     c.convert = MakePictureButton(form, "SpeedButton8", {432, 337, 63, 63}, ":/pictures/convert.svg", "Convert");
     // Beside the heading, over no other control; shown only while conversions run.
-    c.convertProgress = Place(new QProgressBar(&form), "PrgConvert", {384, 304, 217, 20});
+    c.convertProgress = Place<QProgressBar>(form, "PrgConvert", {384, 304, 217, 20});
     c.convertProgress->setRange(0, 100);
     c.convertProgress->hide();
 
     Label(form, "Label12", "Resize Image", {7, 400, 100, 19});
     c.imageToResize = Field(form, "EdtImageToResize", {111, 400, 278, 23});
     c.browseImageToResize = BrowseButton(form, "BtnBrowseResize", {392, 402, 32, 21});
-    Label(form, "Label13", "+", {104, 435, 12, 21}, look::BoldSerif(19));
-    c.resizeAmount = Place(new QSpinBox(&form), "SpinSize", {117, 429, 52, 26});
+    PlaceLabel(form, "Label13", "+", {104, 435, 12, 21}, look::BoldSerif(19));
+    c.resizeAmount = Place<QSpinBox>(form, "SpinSize", {117, 429, 52, 26});
     c.resizeAmount->setRange(1, 999);
     c.resizeAmount->setValue(1);
     c.resizeAmount->setFont(look::BoldSans(15));
@@ -193,7 +181,7 @@ void BuildImageTools(QWidget& form, DiskToolsControls& c)
 
 void BuildBottomRow(QWidget& form, MainWindowControls& c)
 {
-    c.ChkDebug = Place(new QCheckBox("Debug", &form), "ChkDebug", {12, 434, 55, 19});
+    c.ChkDebug = Place<QCheckBox>(form, "ChkDebug", {12, 434, 55, 19}, "Debug");
     c.tools.logCommands = c.ChkDebug;
     c.Defaults = Button(form, "Defaults", "Defaults", {531, 416, 70, 24});
     c.Button1 = Button(form, "Button1", "Exit", {531, 448, 70, 23});
@@ -203,22 +191,20 @@ void BuildBottomRow(QWidget& form, MainWindowControls& c)
     c.Timer1->setInterval(750);
 }
 
-void SetTabOrder(QWidget& form)
+void SetTabOrder(const MainWindowControls& c)
 {
-    QWidget* previous = nullptr;
-    for (const char* name :
-         {"CboVcard", "CboVmem", "CboSound", "CboSysmem", "CboCPU", "EdtImage", "BtnConvert1", "EdtCdrom", "OptBoot0",
-          "OptBoot1", "Chk3264", "ChkFullScreen", "ChkAccel", "TxtCustom", "EdtImgInput", "EdtImgOutput",
-          "EdtImageToResize", "SpinSize", "BtnSize", "BtnResize", "Defaults", "Button1", "EdtBase", "BtnBrowseBase",
-          "BtnBrowseBase1", "BtnBrowseBase2", "BtnBrowseResize", "Button5", "ChkDebug", "chkUSB",
-          // then the picture buttons, in reading order: rows by their top edge, each left to right
-          "SpeedButton1", "SpeedButton4", "SpeedButton5", "SpeedButton3", "SpeedButton2", "SpeedButton6",
-          "SpeedButton7", "SpeedButton8", "SpeedButton9"}) {
-        auto* next = form.findChild<QWidget*>(name);
-        if (previous)
-            QWidget::setTabOrder(previous, next);
-        previous = next;
-    }
+    const DiskToolsControls& t = c.tools;
+    QWidget* const order[] = {
+        c.CboVcard, c.CboVmem, c.CboSound, c.CboSysmem, c.CboCPU, c.EdtImage, t.createDisk, c.EdtCdrom, c.OptBoot0,
+        c.OptBoot1, c.Chk3264, c.ChkFullScreen, c.ChkAccel, c.TxtCustom, t.convertInput, t.convertOutput,
+        t.imageToResize, t.resizeAmount, t.resizeUnit, t.resize, c.Defaults, c.Button1, c.EdtBase,
+        t.browseEmulatorFolder, t.browseConvertInput, t.browseConvertOutput, t.browseImageToResize, c.Button5,
+        c.ChkDebug, c.chkUSB,
+        // then the picture buttons, in reading order: rows by their top edge, each left to right
+        c.SpeedButton1, t.attachDrive, t.disconnectDrive, c.SpeedButton3, c.SpeedButton2, t.loadCd, t.removeCd,
+        t.convert, t.loadImage};
+    for (std::size_t i = 1; i < std::size(order); ++i)
+        QWidget::setTabOrder(order[i - 1], order[i]);
 }
 
 } // namespace
@@ -232,7 +218,7 @@ MainWindowControls BuildMainWindowControls(QWidget& form)
     BuildDrivesAndCommands(form, c);
     BuildImageTools(form, c.tools);
     BuildBottomRow(form, c);
-    SetTabOrder(form);
+    SetTabOrder(c);
     return c;
 }
 

@@ -1,6 +1,10 @@
 #pragma once
 
 #include "DiskToolsControls.h"
+#include "ListFields.h"
+
+#include <algorithm>
+#include <array>
 
 class QCheckBox;
 class QComboBox;
@@ -47,6 +51,13 @@ struct MainWindowControls {
     QTimer* Timer1;
     DiskToolsControls tools;
 };
+
+// The control of each list field, in the order of ListFields.
+inline constexpr std::array<QComboBox* MainWindowControls::*, ListFields.size()> ListControls{
+    &MainWindowControls::CboVcard, &MainWindowControls::CboVmem, &MainWindowControls::CboSound,
+    &MainWindowControls::CboSysmem, &MainWindowControls::CboCPU};
+static_assert(std::ranges::none_of(ListControls, [](auto control) { return control == nullptr; }),
+              "every list field has its control");
 
 // Builds every control of the main window at its design place with its design value.
 MainWindowControls BuildMainWindowControls(QWidget& form);

@@ -1,6 +1,7 @@
 #include "DiskTools.h"
 
 #include "FrmCreateDSK.h"
+#include "TextBorder.h"
 
 #include <QAbstractButton>
 #include <QLineEdit>
@@ -15,10 +16,6 @@ template <typename Flow> void Wire(QAbstractButton* button, QObject& owner, Flow
 {
     QObject::connect(button, &QAbstractButton::clicked, &owner, [&flow, action] { (flow.*action)(); });
 }
-
-std::string Text(const QLineEdit* field) { return field->text().toStdString(); }
-
-void SetText(QLineEdit* field, const std::string& text) { field->setText(QString::fromStdString(text)); }
 
 } // namespace
 
@@ -42,16 +39,16 @@ DiskTools::DiskTools(const DiskToolsControls& controls, MachineSettings& setting
     Wire(c_.removeCd, *this, driveSlots_, &DriveSlots::RemoveCd);
 }
 
-std::string DiskTools::ConvertInput() const { return Text(c_.convertInput); }
-void DiskTools::SetConvertInput(const std::string& path) { SetText(c_.convertInput, path); }
-std::string DiskTools::ConvertOutput() const { return Text(c_.convertOutput); }
-void DiskTools::SetConvertOutput(const std::string& path) { SetText(c_.convertOutput, path); }
-std::string DiskTools::ImageToResize() const { return Text(c_.imageToResize); }
-void DiskTools::SetImageToResize(const std::string& path) { SetText(c_.imageToResize, path); }
-std::string DiskTools::ResizeAmount() const { return c_.resizeAmount->text().toStdString(); }
+std::string DiskTools::ConvertInput() const { return Bytes(c_.convertInput->text()); }
+void DiskTools::SetConvertInput(const std::string& path) { c_.convertInput->setText(Text(path)); }
+std::string DiskTools::ConvertOutput() const { return Bytes(c_.convertOutput->text()); }
+void DiskTools::SetConvertOutput(const std::string& path) { c_.convertOutput->setText(Text(path)); }
+std::string DiskTools::ImageToResize() const { return Bytes(c_.imageToResize->text()); }
+void DiskTools::SetImageToResize(const std::string& path) { c_.imageToResize->setText(Text(path)); }
+std::string DiskTools::ResizeAmount() const { return Bytes(c_.resizeAmount->text()); }
 void DiskTools::SetResizeAmount(int amount) { c_.resizeAmount->setValue(amount); }
-std::string DiskTools::ResizeUnit() const { return c_.resizeUnit->text().toStdString(); }
-void DiskTools::SetResizeUnit(const std::string& unit) { c_.resizeUnit->setText(QString::fromStdString(unit)); }
+std::string DiskTools::ResizeUnit() const { return Bytes(c_.resizeUnit->text()); }
+void DiskTools::SetResizeUnit(const std::string& unit) { c_.resizeUnit->setText(Text(unit)); }
 bool DiskTools::LogsCommands() const { return c_.logCommands->isChecked(); }
 
 void DiskTools::ShowConversions(int running, int meanPercent)

@@ -2,6 +2,8 @@
 
 #include "ImageFormats.h"
 #include "Look.h"
+#include "Placing.h"
+#include "TextBorder.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -14,28 +16,6 @@
 #include <QSlider>
 
 namespace fendrel {
-
-namespace {
-
-template <typename Control>
-Control* Place(QWidget* parent, const char* name, int x, int y, int width, int height)
-{
-    auto* control = new Control(parent);
-    control->setObjectName(name);
-    control->setGeometry(x, y, width, height);
-    return control;
-}
-
-QLabel* PlaceLabel(QWidget* parent, const char* name, const char* text, int x, int y, int width, int height,
-                   const QFont& font)
-{
-    auto* label = Place<QLabel>(parent, name, x, y, width, height);
-    label->setText(text);
-    label->setFont(font);
-    return label;
-}
-
-} // namespace
 
 TFrmCreateDSK::TFrmCreateDSK(UserDialogs& dialogs, DebugLog& debugLog, JobWatch& jobs,
                              HostConventions host, QWidget* parent)
@@ -54,37 +34,32 @@ TFrmCreateDSK::TFrmCreateDSK(UserDialogs& dialogs, DebugLog& debugLog, JobWatch&
 
 void TFrmCreateDSK::BuildControls()
 {
-    PlaceLabel(this, "Label4", "Name/Location:", 16, 8, 119, 19, look::BoldSerif(16));
-    EdtDSK = Place<QLineEdit>(this, "EdtDSK", 141, 8, 275, 23);
+    PlaceLabel(*this, "Label4", "Name/Location:", {16, 8, 119, 19}, look::BoldSerif(16));
+    EdtDSK = Place<QLineEdit>(*this, "EdtDSK", {141, 8, 275, 23});
     EdtDSK->setReadOnly(true);
-    Button3 = Place<QPushButton>(this, "Button3", 432, 8, 44, 23);
-    Button3->setText("...");
+    Button3 = Place<QPushButton>(*this, "Button3", {432, 8, 44, 23}, "...");
 
-    PlaceLabel(this, "Label1", "Size", 24, 40, 29, 16, look::BoldSerif(15));
-    TrackBar1 = Place<QSlider>(this, "TrackBar1", 56, 37, 185, 35);
-    TrackBar1->setOrientation(Qt::Horizontal);
+    PlaceLabel(*this, "Label1", "Size", {24, 40, 29, 16}, look::BoldSerif(15));
+    TrackBar1 = Place<QSlider>(*this, "TrackBar1", {56, 37, 185, 35}, Qt::Horizontal);
     TrackBar1->setRange(250, 10000);
     TrackBar1->setValue(250);
     TrackBar1->setSingleStep(8);
     TrackBar1->setPageStep(8);
     TrackBar1->setTickPosition(QSlider::TicksBelow);
     TrackBar1->setTickInterval(TrackBar1->maximum() - TrackBar1->minimum());  // a tick at each end only
-    lblSize = PlaceLabel(this, "lblSize", "250", 248, 40, 56, 24, look::BoldMono(15));
-    PlaceLabel(this, "Label3", "MB", 304, 41, 20, 15, look::BoldMono(15));
+    lblSize = PlaceLabel(*this, "lblSize", "250", {248, 40, 56, 24}, look::BoldMono(15));
+    PlaceLabel(*this, "Label3", "MB", {304, 41, 20, 15}, look::BoldMono(15));
 
-    PlaceLabel(this, "Label2", "Change Type", 24, 80, 88, 16, look::BoldSerif(15));
-    CboType = Place<QComboBox>(this, "CboType", 120, 76, 92, 23);
+    PlaceLabel(*this, "Label2", "Change Type", {24, 80, 88, 16}, look::BoldSerif(15));
+    CboType = Place<QComboBox>(*this, "CboType", {120, 76, 92, 23});
     CboType->setEditable(true);
     CboType->setInsertPolicy(QComboBox::NoInsert);
     CboType->setCompleter(nullptr);  // every keystroke stands as typed, never completed to a list entry
-    ChkUse = Place<QCheckBox>(this, "ChkUse", 256, 80, 46, 19);
-    ChkUse->setText("Load");
-    CmdCreate = Place<QPushButton>(this, "CmdCreate", 312, 80, 81, 24);
-    CmdCreate->setText("Create");
+    ChkUse = Place<QCheckBox>(*this, "ChkUse", {256, 80, 46, 19}, "Load");
+    CmdCreate = Place<QPushButton>(*this, "CmdCreate", {312, 80, 81, 24}, "Create");
     CmdCreate->setEnabled(false);
     CmdCreate->setAutoDefault(false);
-    Button1 = Place<QPushButton>(this, "Button1", 408, 80, 81, 24);
-    Button1->setText("Cancel");
+    Button1 = Place<QPushButton>(*this, "Button1", {408, 80, 81, 24}, "Cancel");
     Button1->setAutoDefault(false);
     Button3->setAutoDefault(false);
 
@@ -100,7 +75,7 @@ void TFrmCreateDSK::FormCreate()
 {
     EdtDSK->clear();
     for (const auto type : ImageTypes)
-        CboType->addItem(QString::fromUtf8(type.data(), static_cast<qsizetype>(type.size())));
+        CboType->addItem(Text(type));
     CboType->setCurrentIndex(0);
 
     connect(TrackBar1, &QSlider::valueChanged, this, &TFrmCreateDSK::TrackBar1Change);
@@ -121,19 +96,19 @@ void TFrmCreateDSK::TrackBar1Change(int position) { lblSize->setText(QString::nu
 
 void TFrmCreateDSK::Button3Click() { flow_.BrowseName(); }
 
-void TFrmCreateDSK::CboTypeChange(const QString& type) { flow_.TypeChanged(type.toStdString()); }
+void TFrmCreateDSK::CboTypeChange(const QString& type) { flow_.TypeChanged(Bytes(type)); }
 
 void TFrmCreateDSK::CmdCreateClick() { flow_.Create(); }
 
 void TFrmCreateDSK::Button1Click() { flow_.Cancel(); }
 
-std::string TFrmCreateDSK::ImagePath() const { return EdtDSK->text().toStdString(); }
+std::string TFrmCreateDSK::ImagePath() const { return Bytes(EdtDSK->text()); }
 
-void TFrmCreateDSK::SetImagePath(const std::string& path) { EdtDSK->setText(QString::fromStdString(path)); }
+void TFrmCreateDSK::SetImagePath(const std::string& path) { EdtDSK->setText(Text(path)); }
 
-std::string TFrmCreateDSK::SizeMegabytes() const { return lblSize->text().toStdString(); }
+std::string TFrmCreateDSK::SizeMegabytes() const { return Bytes(lblSize->text()); }
 
-std::string TFrmCreateDSK::ImageType() const { return CboType->currentText().toStdString(); }
+std::string TFrmCreateDSK::ImageType() const { return Bytes(CboType->currentText()); }
 
 bool TFrmCreateDSK::LoadsCreatedImage() const { return ChkUse->isChecked(); }
 

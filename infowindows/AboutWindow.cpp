@@ -2,6 +2,7 @@
 
 #include "Look.h"
 #include "Pictures.h"
+#include "Placing.h"
 
 #include <QGuiApplication>
 #include <QLabel>
@@ -19,14 +20,9 @@ TFrmAbout::TFrmAbout(QWidget* parent)
     setFont(look::Standard());
     look::Background(*this, Qt::white);
 
-    Image1 = new SvgPicture(":/pictures/about_banner.svg", SvgPicture::Sizing::Natural, this);
-    Image1->setObjectName("Image1");
-    Image1->setGeometry(-32, 0, 608, 296);
-
-    Label2 = new QLabel(WebAddress, this);
-    Label2->setObjectName("Label2");
-    Label2->setGeometry(192, 168, 109, 15);
-    Label2->setFont(look::BoldSans(11));
+    Image1 = Place<SvgPicture>(*this, "Image1", {-32, 0, 608, 296}, ":/pictures/about_banner.svg",
+                               SvgPicture::Sizing::Natural);
+    Label2 = PlaceLabel(*this, "Label2", WebAddress, {192, 168, 109, 15}, look::BoldSans(11));
     Label2->setAlignment(Qt::AlignCenter);
 
     SpeedButton1 = MakePictureButton(*this, "SpeedButton1", {208, 200, 74, 72}, ":/pictures/ok_ball.svg", {});

@@ -1,7 +1,9 @@
 #include "DebugWindow.h"
 
 #include "Look.h"
+#include "Placing.h"
 #include "QtScreens.h"
+#include "TextBorder.h"
 
 #include <QCheckBox>
 #include <QGuiApplication>
@@ -18,25 +20,15 @@ TDbg::TDbg(QWidget* parent) : QWidget(parent, Qt::Tool | Qt::CustomizeWindowHint
     setFixedSize(702, 233);
     setFont(look::Standard());
 
-    Memo1 = new QPlainTextEdit(this);
-    Memo1->setObjectName("Memo1");
-    Memo1->setGeometry(15, 7, 657, 183);
+    Memo1 = Place<QPlainTextEdit>(*this, "Memo1", {15, 7, 657, 183});
     Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     Memo1->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     Memo1->setFont(look::BoldSans(13));
     look::TextColours(*Memo1, QColor(128, 128, 0), Qt::black);
 
-    Button2 = new QPushButton("Clear", this);
-    Button2->setObjectName("Button2");
-    Button2->setGeometry(480, 200, 87, 26);
-
-    Button1 = new QPushButton("Close", this);
-    Button1->setObjectName("Button1");
-    Button1->setGeometry(584, 200, 87, 26);
-
-    ChkStop = new QCheckBox("Stop-Assert", this);
-    ChkStop->setObjectName("ChkStop");
-    ChkStop->setGeometry(16, 200, 105, 19);
+    Button2 = Place<QPushButton>(*this, "Button2", {480, 200, 87, 26}, "Clear");
+    Button1 = Place<QPushButton>(*this, "Button1", {584, 200, 87, 26}, "Close");
+    ChkStop = Place<QCheckBox>(*this, "ChkStop", {16, 200, 105, 19}, "Stop-Assert");
 
     setTabOrder(Button1, Memo1);
     setTabOrder(Memo1, Button2);
@@ -63,7 +55,7 @@ void TDbg::Append(const std::string& text)
         Memo1->setPlainText(QStringLiteral("empty") + Separator);
     else {
         Memo1->moveCursor(QTextCursor::End);
-        Memo1->insertPlainText(QString::fromStdString(text) + Separator);
+        Memo1->insertPlainText(Text(text) + Separator);
     }
     Memo1->moveCursor(QTextCursor::End);
     Memo1->ensureCursorVisible();
@@ -83,7 +75,7 @@ void TDbg::PlaceOnPrimaryScreen()
 
 std::string TDbg::Log() const
 {
-    return Memo1->toPlainText().replace(QLatin1Char('\n'), QLatin1String(Separator)).toStdString();
+    return Bytes(Memo1->toPlainText().replace(QLatin1Char('\n'), QLatin1String(Separator)));
 }
 
 void TDbg::Button1Click() { close(); }

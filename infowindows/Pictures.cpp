@@ -1,5 +1,7 @@
 #include "Pictures.h"
 
+#include "Placing.h"
+
 #include <QIconEngine>
 #include <QImage>
 #include <QKeyEvent>
@@ -82,9 +84,7 @@ QIcon SvgIcon(const QString& picture) { return QIcon(new SvgIconEngine(picture))
 QToolButton* MakePictureButton(QWidget& parent, const QString& name, const QRect& place, const QString& picture,
                                const QString& hint, ButtonFace face)
 {
-    auto* button = new PictureButton(&parent);
-    button->setObjectName(name);
-    button->setGeometry(place);
+    auto* button = Place<PictureButton>(parent, name, place);
     button->setFocusPolicy(Qt::TabFocus);
     button->setToolTip(hint);
     button->setAccessibleName(hint);

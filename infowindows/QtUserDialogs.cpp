@@ -1,5 +1,7 @@
 #include "QtUserDialogs.h"
 
+#include "TextBorder.h"
+
 #include <QApplication>
 #include <QFileDialog>
 #include <QGridLayout>
@@ -13,8 +15,6 @@ namespace {
 const QString BoxTitle = QStringLiteral("Fendrel");
 
 QWidget* ActiveWindow() { return QApplication::activeWindow(); }
-
-QString Text(const std::string& bytes) { return QString::fromStdString(bytes); }
 
 // Patterns are written for a system where "*.*" names every file; here a file may have no dot.
 QString Pattern(QString pattern)
@@ -66,17 +66,17 @@ bool QtUserDialogs::Ask(const std::string& question)
 
 std::string QtUserDialogs::OpenFile(const std::string& filter)
 {
-    return QFileDialog::getOpenFileName(ActiveWindow(), {}, {}, QtFileFilter(filter)).toStdString();
+    return Bytes(QFileDialog::getOpenFileName(ActiveWindow(), {}, {}, QtFileFilter(filter)));
 }
 
 std::string QtUserDialogs::SaveFile(const std::string& filter)
 {
-    return QFileDialog::getSaveFileName(ActiveWindow(), {}, {}, QtFileFilter(filter)).toStdString();
+    return Bytes(QFileDialog::getSaveFileName(ActiveWindow(), {}, {}, QtFileFilter(filter)));
 }
 
 std::string QtUserDialogs::ChooseFolder()
 {
-    return QFileDialog::getExistingDirectory(ActiveWindow()).toStdString();
+    return Bytes(QFileDialog::getExistingDirectory(ActiveWindow()));
 }
 
 } // namespace fendrel

@@ -23,7 +23,7 @@ ProgramJob& JobWatch::StartWith(const decltype(ProgramRunner::Start)& start, con
 {
     const std::string program = ProgramNameOf(commandLine.Program());
     if (!commandLine.Program().empty() && !runner_.Exists(commandLine.Program()))
-        throw ProgramMissingError(MissingProgramText(program, WithoutLineBreaks(folder)));
+        throw ProgramMissingError(MissingProgramText(program, folder));
 
     // A folder that cannot be made leaves the log path unusable, and the output is then dropped.
     const std::filesystem::path logFolder = platform::LogFolder();

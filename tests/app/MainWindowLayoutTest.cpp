@@ -198,7 +198,7 @@ TEST_F(MainWindowLayout, ChoiceListsHoldTheirTablesInOrder)
                                                    {"CboSound", Field::SoundCard}};
     for (const auto& [name, field] : lists) {
         const auto& list = Find<QComboBox>(name);
-        const auto table = MachineSettings::TableOf(field);
+        const auto table = ListFieldOf(field).table;
         ASSERT_EQ(list.count(), static_cast<int>(table.size())) << name;
         for (int i = 0; i < list.count(); ++i)
             EXPECT_EQ(list.itemText(i).toStdString(), table[i]) << name;

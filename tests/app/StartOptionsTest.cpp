@@ -1,4 +1,5 @@
 #include "StartOptions.h"
+#include "TestFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -64,20 +65,8 @@ TEST(StartOptions, DefaultFolderWithoutAHomeIsAnError)
 // Each test starts and ends in its own scratch folder, and puts the working folder back.
 class EnteringTheFolder : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        fs::create_directories(scratch_);
-        fs::current_path(scratch_);
-    }
-    void TearDown() override
-    {
-        fs::current_path(previous_);
-        fs::remove_all(scratch_);
-    }
-
-    const fs::path previous_ = fs::current_path();
-    const fs::path scratch_ = fs::temp_directory_path() /
-        ("fendrel-start-options-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+    const test::WorkingFolder working_;
+    const fs::path scratch_ = working_.Path();
 };
 
 TEST_F(EnteringTheFolder, MissingFoldersAreMadeAndTheProgramWorksInThere)

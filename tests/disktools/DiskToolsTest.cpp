@@ -262,7 +262,7 @@ TEST_F(DiskToolsTest, UnitToggleSetsTheAmountBackToOne)
 TEST_F(DiskToolsTest, AMissingQemuImgOrAFailedStartIsReportedAndEndsOnlyThatAction)
 {
     Find<QCheckBox>("ChkDebug").setChecked(true);
-    Form1.Settings().SetEmulatorFolder("/nowhere\r\n");
+    Form1.Settings().SetEmulatorFolder("/nowhere");
     Browse("BtnBrowseBase1", "/vm/in.qcow2");
     Browse("BtnBrowseBase2", "/vm/out.vdi");
     Browse("BtnBrowseResize", "/vm/in.qcow2");

@@ -341,7 +341,7 @@ TEST_F(CreateDiskTest, CreateWithoutANameAsksForOneAndStaysOpen)
 
 TEST_F(CreateDiskTest, AMissingQemuImgOrAFailedStartShowsTheErrorAndKeepsTheDialogUsable)
 {
-    dialog.SetEmulatorFolder("C:\\Nowhere\r\n");
+    dialog.SetEmulatorFolder("C:\\Nowhere");
     Open();
     Browse("D:\\vm\\disk.qcow2");
     programs.missing = {"C:\\Nowhere\\qemu-img"};

@@ -1,4 +1,4 @@
-#include "TestFolder.h"
+#include "CacheFolder.h"
 #include "GuiTest.h"
 #include "ModalAnswer.h"
 #include "Program.h"

@@ -1,7 +1,7 @@
 // What the user sees of the real emulator and qemu-img once they have run: their own error texts,
 // the conversion's progress, and an emulator that runs on after the program has ended.
 #include "Acceleration.h"
-#include "TestFolder.h"
+#include "CacheFolder.h"
 #include "DebugWindow.h"
 #include "GuiTest.h"
 #include "Launch.h"

@@ -7,7 +7,7 @@
 #include "Program.h"
 #include "QmpClient.h"
 #include "ScriptedDialogs.h"
-#include "TestFolder.h"
+#include "CacheFolder.h"
 #include "image_tools_QemuImg.h"
 
 #include <QAbstractButton>

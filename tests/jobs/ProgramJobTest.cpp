@@ -67,7 +67,7 @@ TEST_F(ProgramJobTest, AMissingProgramIsNamedWithItsFolderAndNothingStarts)
 {
     programs.missing = {"/opt/qemu 8/qemu-img"};
     try {
-        Start(CommandLine("/opt/qemu 8/qemu-img").Add("resize"), "/opt/qemu 8\r\n");
+        Start(CommandLine("/opt/qemu 8/qemu-img").Add("resize"), "/opt/qemu 8");
         ADD_FAILURE() << "started";
     } catch (const ProgramMissingError& missing) {
         EXPECT_STREQ(missing.what(), "qemu-img was not found in the QEMU base folder /opt/qemu 8");

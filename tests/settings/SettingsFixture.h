@@ -2,10 +2,10 @@
 
 #include "MachineSettings.h"
 #include "SettingsFiles.h"
+#include "TestFolder.h"
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -31,17 +31,15 @@ public:
 class SettingsTest : public ::testing::Test {
 protected:
     void SetUp() override;
-    void TearDown() override;
 
-    static void WriteFile(const std::string& name, const std::string& bytes);
-    static std::string ReadFile(const std::string& name);
-    static bool Exists(const std::string& name);
+    void WriteFile(const std::string& name, const std::string& bytes) const { folder_.Write(name, bytes); }
+    std::string ReadFile(const std::string& name) const { return folder_.Read(name); }
+    bool Exists(const std::string& name) const { return folder_.Exists(name); }
 
     // A fresh window and model started from the files in the folder.
     void Start();
 
-    std::filesystem::path previousFolder_;
-    std::filesystem::path folder_;
+    WorkingFolder folder_;
     RecordingWindow window;
     MachineSettings settings{HostConventions::Windows()};
     SettingsFiles files{settings, window, HostConventions::Windows()};

@@ -1,30 +1,13 @@
 #include "TestFolder.h"
 
-#include "ProgramLogs.h"
-
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <fstream>
 #include <iterator>
 #include <random>
 #include <stdexcept>
 
 namespace fendrel::test {
-
-namespace {
-
-#ifdef _WIN32
-constexpr const char* CacheVariable = "LOCALAPPDATA";
-void SetVariable(const char* name, const std::string& value) { _putenv_s(name, value.c_str()); }
-void UnsetVariable(const char* name) { _putenv_s(name, ""); }
-#else
-constexpr const char* CacheVariable = "XDG_CACHE_HOME";
-void SetVariable(const char* name, const std::string& value) { setenv(name, value.c_str(), 1); }
-void UnsetVariable(const char* name) { unsetenv(name); }
-#endif
-
-} // namespace
 
 TestFolder::TestFolder()
 {
@@ -42,6 +25,7 @@ TestFolder::TestFolder()
 TestFolder::~TestFolder()
 {
     std::error_code ignored;
+    std::filesystem::permissions(path_, std::filesystem::perms::owner_all, std::filesystem::perm_options::add, ignored);
     std::filesystem::remove_all(path_, ignored);
 }
 
@@ -70,22 +54,5 @@ WorkingFolder::~WorkingFolder()
     std::error_code ignored;
     std::filesystem::current_path(previous_, ignored);
 }
-
-CacheFolder::CacheFolder() : wasSet_(std::getenv(CacheVariable) != nullptr)
-{
-    if (wasSet_)
-        previous_ = std::getenv(CacheVariable);
-    SetVariable(CacheVariable, Path());
-}
-
-CacheFolder::~CacheFolder()
-{
-    if (wasSet_)
-        SetVariable(CacheVariable, previous_);
-    else
-        UnsetVariable(CacheVariable);
-}
-
-std::string CacheFolder::LogFolder() const { return platform::LogFolder().string(); }
 
 } // namespace fendrel::test

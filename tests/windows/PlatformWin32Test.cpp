@@ -1,5 +1,5 @@
 // Fendrel's Windows platform layer: StartProcess with CreateProcessA, StartWatchedInTerminal,
-// VersionText from the program's own version block, FileExists.
+// VersionText from the program's own version block; FileExists comes from the platform tests.
 #include <windows.h>
 
 #include <filesystem>
@@ -31,7 +31,7 @@ protected:
     std::string Report() const { return folder_ / "my tools\\args.txt"; }
     bool Reported() const { return WaitUntil([&] { return std::filesystem::exists(Report()); }); }
 
-    ScratchFolder folder_;
+    TestFolder folder_;
     std::string program_;
 };
 
@@ -81,7 +81,7 @@ TEST_F(StartedProgram, InATerminalTheProgramGetsAConsoleOfItsOwnAndItsEndIsWatch
 // What a copy of the version probe prints as its own version text.
 std::string VersionTextOf(const std::string& probe)
 {
-    const ProgramRun run = RunAndRead(Quoted(BuiltProgram(probe)));
+    const ProgramRun run = RunAndRead(BuiltProgram(probe));
     EXPECT_EQ(run.exitCode, 0u) << probe;
     std::string text = run.output;
     while (!text.empty() && (text.back() == '\n' || text.back() == '\r'))
@@ -101,20 +101,6 @@ TEST(VersionText, ThisProgramCarriesNone)
 {
     EXPECT_EQ(VersionText(), "No build information available");
     EXPECT_EQ(&VersionText(), &VersionText()); // read once, then kept
-}
-
-TEST(FileExists, OnlyForFilesNotFolders)
-{
-    ScratchFolder folder;
-    std::ofstream(folder / "config.ini") << "1\r\n";
-    std::ofstream(folder / "empty.ini");
-    std::filesystem::create_directory(folder / "machine0.ini");
-
-    EXPECT_TRUE(FileExists(folder / "config.ini"));
-    EXPECT_TRUE(FileExists(folder / "empty.ini"));
-    EXPECT_FALSE(FileExists(folder / "machine0.ini"));
-    EXPECT_FALSE(FileExists(folder / "HDD.ini"));
-    EXPECT_FALSE(FileExists(""));
 }
 
 } // namespace

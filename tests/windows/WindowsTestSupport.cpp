@@ -1,37 +1,19 @@
 #include "WindowsTestSupport.h"
 
+#include "CommandLine.h"
+
 #include <windows.h>
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <vector>
 
 namespace fendrel::windows_test {
 
-ScratchFolder::ScratchFolder()
+ProgramRun RunAndRead(const std::string& program)
 {
-    const std::filesystem::path base = std::filesystem::temp_directory_path();
-    for (unsigned attempt = 0; path_.empty() && attempt < 1000; ++attempt) {
-        const auto candidate = base / ("fendrel-win-" + std::to_string(GetCurrentProcessId()) + "-" +
-                                       std::to_string(GetTickCount() + attempt));
-        if (std::filesystem::create_directory(candidate))
-            path_ = candidate.string();
-    }
-    if (path_.empty())
-        throw std::runtime_error("no scratch folder");
-}
-
-ScratchFolder::~ScratchFolder()
-{
-    std::error_code ignored;
-    std::filesystem::remove_all(path_, ignored);
-}
-
-ProgramRun RunAndRead(const std::string& commandLine)
-{
+    const std::string commandLine = CommandLine(program).Render();
     ProgramRun run;
     SECURITY_ATTRIBUTES inherit{sizeof(SECURITY_ATTRIBUTES), nullptr, TRUE};
     HANDLE readEnd = nullptr, writeEnd = nullptr;
@@ -81,13 +63,5 @@ void CopyProgram(const std::string& from, const std::string& to)
     std::filesystem::create_directories(std::filesystem::path(to).parent_path());
     std::filesystem::copy_file(from, to, std::filesystem::copy_options::overwrite_existing);
 }
-
-std::string ReadWholeFile(const std::string& path)
-{
-    std::ifstream file(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(file), {}};
-}
-
-std::string Quoted(const std::string& text) { return '"' + text + '"'; }
 
 } // namespace fendrel::windows_test
