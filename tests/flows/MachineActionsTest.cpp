@@ -2,6 +2,7 @@
 #include "Launch.h"
 #include "MachineActions.h"
 #include "RecordingLog.h"
+#include "RecordingWindow.h"
 #include "ScriptedDialogs.h"
 #include "ScriptedPrograms.h"
 #include "TestFolder.h"
@@ -19,21 +20,14 @@ using platform::ProcessEnd;
 
 // The main window as the machine buttons see it: the debug box, the log, the indicator, the hint
 // and whether it closed.
-class RecordingMainWindow : public SettingsWindow, public MachineView {
+class RecordingMainWindow : public RecordingWindow, public MachineView {
 public:
     bool debugTicked = false;
     RecordingLog log;
-    int indicatorOffs = 0;
     std::string hint;
     bool closed = false;
 
-    int Top() const override { return 1; }
-    int Left() const override { return 1; }
-    void SetTop(int) override {}
-    void SetLeft(int) override {}
-    bool TitleBarInReachAt(int, int) const override { return true; }
-    void StopIndicatorTimer() override {}
-    void SwitchIndicatorOff() override { ++indicatorOffs; }
+    void SwitchIndicatorOff() override { RecordingWindow::SwitchIndicatorOff(); }
 
     bool LogsCommands() const override { return debugTicked; }
     DebugLog& Log() override { return log; }
@@ -75,7 +69,7 @@ TEST_F(MachineActionsTest, LaunchStartsTheBuiltLineAndEchoesItAndItsOutcomeOnlyW
             EXPECT_EQ(window.log.lines[0], line);
         }
     }
-    EXPECT_EQ(window.indicatorOffs, 2);
+    EXPECT_EQ(window.indicatorCalls, (std::vector<std::string>{"stop", "off", "off"}));
     EXPECT_TRUE(dialogs.Calls().empty());
 }
 
@@ -85,7 +79,7 @@ TEST_F(MachineActionsTest, ARefusedLaunchTellsWhyAndLeavesTheIndicatorOn)
     actions.Launch();
     EXPECT_TRUE(programs.jobs.empty());
     EXPECT_EQ(dialogs.Messages(), std::vector<std::string>{"Both drives are empty"});
-    EXPECT_EQ(window.indicatorOffs, 0);
+    EXPECT_EQ(window.indicatorCalls, std::vector<std::string>{"stop"});
 }
 
 // What the user is shown when the emulator cannot be had: its own words and the line it was given,
@@ -140,9 +134,11 @@ TEST_F(MachineActionsTest, AMissingAcceleratorIsToldOnceAndEchoedAtEveryLaunchWh
 
 TEST_F(MachineActionsTest, ExitClosesOnlyOnceConfigIsWrittenAndSaveConfigReportsWhatItCannotWrite)
 {
+    window.top = 30;
+    window.left = 40;
     actions.Exit();
     EXPECT_TRUE(window.closed);
-    EXPECT_EQ(folder.Read("config.ini"), "1\r\n1\r\n1\r\n/opt/qemu\r\n\r\n0\r\nEOF\r\n");
+    EXPECT_EQ(folder.Read("config.ini"), "30\r\n40\r\n1\r\n/opt/qemu\r\n\r\n0\r\nEOF\r\n");
 
     window.closed = false;
     std::filesystem::remove(folder / "config.ini");

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "MachineSettings.h"
+#include "RecordingWindow.h"
 #include "SettingsFiles.h"
 #include "TestFolder.h"
 
@@ -10,22 +11,6 @@
 #include <vector>
 
 namespace fendrel::test {
-
-// Records what the settings code asks of the window.
-class RecordingWindow : public SettingsWindow {
-public:
-    int top = 1;
-    int left = 1;
-    std::vector<std::string> indicatorCalls;
-
-    int Top() const override { return top; }
-    int Left() const override { return left; }
-    void SetTop(int value) override { top = value; }
-    void SetLeft(int value) override { left = value; }
-    bool TitleBarInReachAt(int, int) const override { return true; }
-    void StopIndicatorTimer() override { indicatorCalls.push_back("stop"); }
-    void SwitchIndicatorOff() override { indicatorCalls.push_back("off"); }
-};
 
 // Each test runs in a fresh working folder, as the settings files are named without a folder.
 class SettingsTest : public ::testing::Test {
