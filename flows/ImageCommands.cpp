@@ -13,10 +13,12 @@ CommandLine ToolCommand(const std::string& emulatorFolder, const HostConventions
     return line;
 }
 
-// "<option> <format>" when the type names a format qemu-img knows, nothing otherwise.
-void AddFormat(CommandLine& line, const char* option, std::string_view typeOrExtension)
+// A type is typed by the user, and a line break in it counts for nothing, as on the command line.
+std::string FormatOf(std::string_view typeOrExtension) { return ImageFormatOf(WithoutLineBreaks(typeOrExtension)); }
+
+// "<option> <format>" when there is a format, nothing otherwise.
+void AddFormat(CommandLine& line, const char* option, const std::string& format)
 {
-    const std::string format = ImageFormatOf(WithoutLineBreaks(typeOrExtension));
     if (!format.empty())
         line.Add(option).Add(format);
 }
@@ -27,11 +29,10 @@ CommandLine CreateImageCommand(const std::string& emulatorFolder, const std::str
                                const std::string& sizeMegabytes, const std::string& imageType,
                                const HostConventions& host)
 {
-    const std::string path = WithoutLineBreaks(imagePath);
-    const std::string_view extension = ExtensionOf(path);
+    const std::string byExtension = FormatOf(ExtensionOf(imagePath));
     CommandLine line = ToolCommand(emulatorFolder, host, "create");
-    AddFormat(line, "-f", ImageFormatOf(extension).empty() ? std::string_view(imageType) : extension);
-    line.AddQuoted(path).Add(sizeMegabytes + "M");
+    AddFormat(line, "-f", byExtension.empty() ? FormatOf(imageType) : byExtension);
+    line.AddQuoted(imagePath).Add(sizeMegabytes + "M");
     return line;
 }
 
@@ -40,7 +41,7 @@ CommandLine ConvertImageCommand(const std::string& emulatorFolder, const std::st
 {
     CommandLine line = ToolCommand(emulatorFolder, host, "convert");
     line.Add("-p");
-    AddFormat(line, "-O", ExtensionOf(outputPath));
+    AddFormat(line, "-O", FormatOf(ExtensionOf(outputPath)));
     line.AddQuoted(inputPath).AddQuoted(outputPath);
     return line;
 }

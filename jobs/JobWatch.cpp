@@ -23,7 +23,7 @@ ProgramJob& JobWatch::StartWith(const decltype(ProgramRunner::Start)& start, con
 {
     const std::string program = ProgramNameOf(commandLine.Program());
     if (!commandLine.Program().empty() && !runner_.Exists(commandLine.Program()))
-        throw ProgramMissingError(MissingProgramText(program, WithoutLineBreaks(folder)));
+        throw ProgramMissingError(MissingProgramText(program, folder));
 
     // A folder that cannot be made leaves the log path unusable, and the output is then dropped.
     const std::filesystem::path logFolder = platform::LogFolder();
@@ -31,7 +31,8 @@ ProgramJob& JobWatch::StartWith(const decltype(ProgramRunner::Start)& start, con
     std::filesystem::create_directories(logFolder, ignored);
     std::string logPath = platform::NewLogPath(logFolder, program, std::chrono::system_clock::now()).string();
     auto process = start(commandLine, logPath);
-    platform::RemoveOldLogs(logFolder);
+    // Off the button's path: the first look at the jobs clears the old logs.
+    logsToClear_ = logFolder;
 
     const bool wasIdle = jobs_.empty();
     ProgramJob& job = *jobs_.emplace_back(std::make_unique<ProgramJob>(program, std::move(logPath), std::move(process)));
@@ -42,6 +43,10 @@ ProgramJob& JobWatch::StartWith(const decltype(ProgramRunner::Start)& start, con
 
 void JobWatch::Poll()
 {
+    if (logsToClear_) {
+        platform::RemoveOldLogs(*logsToClear_);
+        logsToClear_.reset();
+    }
     for (std::size_t i = 0; i < jobs_.size();) {
         if (!jobs_[i]->Look()) {
             ++i;

@@ -4,8 +4,10 @@
 #include "ProgramJob.h"
 
 #include <chrono>
+#include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -20,7 +22,7 @@ public:
     explicit JobWatch(ProgramRunner runner);
 
     // Starts the program of the command line, found in folder, with a fresh log; old logs are
-    // cleared after the start. Throws ProgramMissingError, with nothing started, or
+    // cleared at the next Poll. Throws ProgramMissingError, with nothing started, or
     // platform::StartProcessError. The job stays valid until it has reported.
     ProgramJob& Start(const std::string& folder, const CommandLine& commandLine);
     // As Start, for a program that talks to its terminal; also throws platform::NoTerminalError.
@@ -40,6 +42,7 @@ private:
 
     ProgramRunner runner_;
     std::vector<std::unique_ptr<ProgramJob>> jobs_;
+    std::optional<std::filesystem::path> logsToClear_;
 };
 
 } // namespace fendrel

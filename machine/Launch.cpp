@@ -38,12 +38,8 @@ void AddListOption(CommandLine& line, const char* option, const std::string& lis
         line.Add(option).AddText(listText);
 }
 
-// The drive check counts bytes, a restored path's line break included.
+// The drive check counts bytes: a path of fewer than three counts as no drive.
 bool PassesDriveCheck(const std::string& path) { return path.size() >= 3; }
-
-// The emulator refuses a drive without a file ("Device needs media"), so a path that is only a
-// line break names no drive.
-bool NamesDrive(const std::string& path) { return !WithoutLineBreaks(path).empty(); }
 
 // A card without an option of its own leaves the emulator's default card, and a gap in the line.
 void AddVideo(CommandLine& line, const MachineSettings& settings)
@@ -80,8 +76,9 @@ void AddSoundAndNetwork(CommandLine& line, const std::string& soundCard)
 
 void AddDrives(CommandLine& line, const MachineSettings& settings)
 {
+    // The emulator refuses a drive without a file ("Device needs media").
     const auto addHardDisk = [&] {
-        if (NamesDrive(settings.HardDiskImage()))
+        if (!settings.HardDiskImage().empty())
             line.Add("-hda").AddQuoted(settings.HardDiskImage());
     };
     if (settings.Boot() == BootDevice::HardDisk)

@@ -1,7 +1,6 @@
 #include "MachineSettings.h"
 
 #include <algorithm>
-#include <stdexcept>
 
 namespace fendrel {
 
@@ -10,40 +9,26 @@ bool IsTracked(Field field)
     return field != Field::FullScreen && field != Field::Boot && field != Field::ExtraOptions;
 }
 
-MachineSettings::MachineSettings(const HostConventions& host) : emulatorFolder_(host.DefaultEmulatorFolder) {}
+namespace {
 
-ChoiceTables::Table MachineSettings::TableOf(Field listField)
+std::array<ListChoice, ListFields.size()> InitialChoices()
 {
-    switch (listField) {
-    case Field::CpuModel: return ChoiceTables::CpuModels;
-    case Field::SystemMemory: return ChoiceTables::SystemMemorySizes;
-    case Field::VideoCard: return ChoiceTables::VideoCards;
-    case Field::VideoMemory: return ChoiceTables::VideoMemorySizes;
-    case Field::SoundCard: return ChoiceTables::SoundCards;
-    default: throw std::invalid_argument("not a list field");
-    }
+    std::array<ListChoice, ListFields.size()> choices;
+    for (std::size_t position = 0; position < ListFields.size(); ++position)
+        choices[position] = {-1, std::string(ListFields[position].initialText)};
+    return choices;
 }
 
-ListChoice& MachineSettings::ChoiceRef(Field listField)
-{
-    switch (listField) {
-    case Field::CpuModel: return cpuModel_;
-    case Field::SystemMemory: return systemMemory_;
-    case Field::VideoCard: return videoCard_;
-    case Field::VideoMemory: return videoMemory_;
-    case Field::SoundCard: return soundCard_;
-    default: throw std::invalid_argument("not a list field");
-    }
-}
+} // namespace
 
-const ListChoice& MachineSettings::Choice(Field listField) const
+MachineSettings::MachineSettings(const HostConventions& host)
+    : lists_(InitialChoices()), emulatorFolder_(host.DefaultEmulatorFolder)
 {
-    return const_cast<MachineSettings*>(this)->ChoiceRef(listField);
 }
 
 void MachineSettings::Pick(Field listField, std::int32_t index)
 {
-    const auto table = TableOf(listField);
+    const ChoiceTables::Table table = ListFieldOf(listField).table;
     if (index < -1 || index >= static_cast<std::int32_t>(table.size()))
         return;
     Assign(listField, index == -1 ? ListChoice{-1, ""} : ListChoice{index, std::string(table[index])});
@@ -51,13 +36,16 @@ void MachineSettings::Pick(Field listField, std::int32_t index)
 
 void MachineSettings::Type(Field listField, const std::string& text)
 {
-    const auto table = TableOf(listField);
+    const ChoiceTables::Table table = ListFieldOf(listField).table;
     const auto found = std::find(table.begin(), table.end(), text);
     const std::int32_t index = found == table.end() ? -1 : static_cast<std::int32_t>(found - table.begin());
     Assign(listField, ListChoice{index, text});
 }
 
-void MachineSettings::Assign(Field listField, const ListChoice& value) { Update(listField, ChoiceRef(listField), value); }
+void MachineSettings::Assign(Field listField, const ListChoice& value)
+{
+    Update(listField, lists_[ListPosition(listField)], value);
+}
 
 void MachineSettings::SetUse64Bit(bool on) { Update(Field::Use64Bit, use64Bit_, on); }
 void MachineSettings::SetUsbMouse(bool on) { Update(Field::UsbMouse, usbMouse_, on); }

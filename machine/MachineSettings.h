@@ -1,31 +1,16 @@
 #pragma once
 
-#include "ChoiceTables.h"
+#include "Field.h"
 #include "HostConventions.h"
 #include "ListChoice.h"
+#include "ListFields.h"
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <string>
 
 namespace fendrel {
-
-enum class Field {
-    CpuModel,
-    SystemMemory,
-    VideoCard,
-    VideoMemory,
-    SoundCard,
-    Use64Bit,
-    UsbMouse,
-    FullScreen,
-    HardDiskImage,
-    CdImage,
-    Boot,
-    ExtraOptions,
-    EmulatorFolder,
-    Accelerate,
-};
 
 // Fields whose change asks the user to save (the change indicator starts on them).
 bool IsTracked(Field field);
@@ -36,12 +21,12 @@ class MachineSettings {
 public:
     explicit MachineSettings(const HostConventions& host = HostConventions::Native());
 
-    const ListChoice& CpuModel() const { return cpuModel_; }
-    const ListChoice& SystemMemory() const { return systemMemory_; }
-    const ListChoice& VideoCard() const { return videoCard_; }
-    const ListChoice& VideoMemory() const { return videoMemory_; }
-    const ListChoice& SoundCard() const { return soundCard_; }
-    const ListChoice& Choice(Field listField) const;
+    const ListChoice& CpuModel() const { return Choice(Field::CpuModel); }
+    const ListChoice& SystemMemory() const { return Choice(Field::SystemMemory); }
+    const ListChoice& VideoCard() const { return Choice(Field::VideoCard); }
+    const ListChoice& VideoMemory() const { return Choice(Field::VideoMemory); }
+    const ListChoice& SoundCard() const { return Choice(Field::SoundCard); }
+    const ListChoice& Choice(Field listField) const { return lists_[ListPosition(listField)]; }
     bool Use64Bit() const { return use64Bit_; }
     bool UsbMouse() const { return usbMouse_; }
     bool FullScreen() const { return fullScreen_; }
@@ -70,19 +55,12 @@ public:
     std::function<void()> SettingsChanged;
     std::function<void(Field)> FieldChanged;
 
-    static ChoiceTables::Table TableOf(Field listField);
-
 private:
-    ListChoice& ChoiceRef(Field listField);
     void Assign(Field listField, const ListChoice& value);
     template <typename T> void Update(Field field, T& member, const T& value);
     void Notify(Field field);
 
-    ListChoice cpuModel_{-1, "486"};
-    ListChoice systemMemory_{-1, "16"};
-    ListChoice videoCard_{-1, "VGA std"};
-    ListChoice videoMemory_{-1, "16"};
-    ListChoice soundCard_{-1, "sb16"};
+    std::array<ListChoice, ListFields.size()> lists_; // in the order of ListFields
     bool use64Bit_ = true;
     bool usbMouse_ = false;
     bool fullScreen_ = false;

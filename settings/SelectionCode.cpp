@@ -12,7 +12,7 @@ class CodeReader {
 public:
     explicit CodeReader(const std::string& code) : code_(code) {}
 
-    // "-1", or one digit; a CPU index takes two digits when a third (the 64-bit flag) follows them.
+    // "-1", or one digit; the last index takes two digits when a third (the 64-bit flag) follows them.
     std::optional<std::int32_t> Index(bool mayTakeTwoDigits)
     {
         if (code_.compare(pos_, 2, "-1") == 0) {
@@ -40,25 +40,22 @@ private:
 
 std::string BuildSelectionCode(const MachineSettings& settings)
 {
-    return std::to_string(settings.VideoCard().Index) + std::to_string(settings.VideoMemory().Index) +
-           std::to_string(settings.SoundCard().Index) + std::to_string(settings.SystemMemory().Index) +
-           std::to_string(settings.CpuModel().Index) + (settings.Use64Bit() ? "1" : "0");
+    std::string code;
+    for (const ListField& list : ListFields)
+        code += std::to_string(settings.Choice(list.field).Index);
+    return code + (settings.Use64Bit() ? "1" : "0");
 }
 
 std::optional<SelectionIndexes> ParseSelectionCode(const std::string& code)
 {
     CodeReader reader(code);
-    SelectionIndexes indexes;
-    for (std::int32_t* index : {&indexes.VideoCard, &indexes.VideoMemory, &indexes.SoundCard, &indexes.SystemMemory}) {
-        const auto value = reader.Index(false);
+    SelectionIndexes indexes{};
+    for (std::size_t position = 0; position < indexes.size(); ++position) {
+        const auto value = reader.Index(position + 1 == indexes.size());
         if (!value)
             return std::nullopt;
-        *index = *value;
+        indexes[position] = *value;
     }
-    const auto cpu = reader.Index(true);
-    if (!cpu)
-        return std::nullopt;
-    indexes.CpuModel = *cpu;
     return indexes;
 }
 

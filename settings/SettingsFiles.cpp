@@ -87,11 +87,8 @@ void SettingsFiles::LoadMachine()
 {
     const ProfileLines profile = ParseProfileLines(ProfileLinesAfterCode());
     if (const auto indexes = ParseSelectionCode(LineStore::ReadLine(ProfileFile, 1))) {
-        settings_.Pick(Field::CpuModel, indexes->CpuModel);
-        settings_.Pick(Field::VideoCard, indexes->VideoCard);
-        settings_.Pick(Field::VideoMemory, indexes->VideoMemory);
-        settings_.Pick(Field::SoundCard, indexes->SoundCard);
-        settings_.Pick(Field::SystemMemory, indexes->SystemMemory);
+        for (std::size_t position = 0; position < ListFields.size(); ++position)
+            settings_.Pick(ListFields[position].field, (*indexes)[position]);
         // The code says -1 for a typed text; the text itself follows on the later lines.
         for (const auto& [list, text] : profile.TypedTexts)
             if (settings_.Choice(list).Index == -1)
@@ -122,8 +119,8 @@ void SettingsFiles::SaveConfigFile() const
 
 void SettingsFiles::SetDefaults()
 {
-    for (const Field list : {Field::VideoCard, Field::VideoMemory, Field::SoundCard, Field::SystemMemory, Field::CpuModel})
-        settings_.Pick(list, 1);
+    for (const ListField& list : ListFields)
+        settings_.Pick(list.field, 1);
     settings_.SetHardDiskImage("*.qcow2");
     settings_.SetCdImage("");
     settings_.SetAccelerate(false);

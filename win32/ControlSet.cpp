@@ -136,6 +136,20 @@ void ControlSet::AddHint(Entry& entry)
     SendMessageA(tooltip_, TTM_ADDTOOLA, 0, reinterpret_cast<LPARAM>(&tool));
 }
 
+void ControlSet::SetHint(int id, const std::string& hint)
+{
+    for (const auto& entry : entries_)
+        if (entry->spec.id == id && tooltip_) {
+            entry->spec.hint = hint;
+            TOOLINFOA tool{};
+            tool.cbSize = sizeof tool;
+            tool.hwnd = parent_;
+            tool.uId = reinterpret_cast<UINT_PTR>(entry->handle);
+            tool.lpszText = const_cast<char*>(entry->spec.hint.c_str());
+            SendMessageA(tooltip_, TTM_UPDATETIPTEXTA, 0, reinterpret_cast<LPARAM>(&tool));
+        }
+}
+
 void ControlSet::ApplyDpi(UINT dpi)
 {
     dpi_ = dpi;

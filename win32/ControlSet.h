@@ -61,6 +61,8 @@ public:
     void ApplyDpi(UINT dpi);
     // Places the control again after its text changed, for the controls that grow to their text.
     void FitToText(int id);
+    // A new tooltip for a control that was made with one.
+    void SetHint(int id, const std::string& hint);
     UINT Dpi() const { return dpi_; }
     int Scale(int design) const { return MulDiv(design, static_cast<int>(dpi_), 96); }
 

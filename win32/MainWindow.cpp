@@ -2,11 +2,8 @@
 
 #include "ControlIds.h"
 #include "ControlKinds.h"
-#include "Acceleration.h"
-#include "Launch.h"
-#include "TerminalRequest.h"
+#include "ListFields.h"
 #include "ProgramInfo.h"
-#include "ReportErrors.h"
 #include "ScreenFit.h"
 #include "Text.h"
 
@@ -26,25 +23,11 @@ namespace {
 constexpr UINT_PTR OtherWindowsTimer = ChangeIndicator::TimerId + 1;
 constexpr UINT_PTR JobsTimer = ChangeIndicator::TimerId + 2;
 
-struct ListControl {
-    Field field;
-    int id;
-};
+// The list fields' controls, in the order of ListFields.
+constexpr std::array<int, ListFields.size()> ListIds{ids::CboVcard, ids::CboVmem, ids::CboSound, ids::CboSysmem,
+                                                      ids::CboCPU};
 
-// In the order the choice tables are filled.
-constexpr std::array<ListControl, 5> Lists{{{Field::SoundCard, ids::CboSound},
-                                            {Field::VideoCard, ids::CboVcard},
-                                            {Field::VideoMemory, ids::CboVmem},
-                                            {Field::CpuModel, ids::CboCPU},
-                                            {Field::SystemMemory, ids::CboSysmem}}};
-
-int ListId(Field field)
-{
-    for (const ListControl& list : Lists)
-        if (list.field == field)
-            return list.id;
-    return 0;
-}
+int ListId(Field listField) { return ListIds[ListPosition(listField)]; }
 
 // Unchanged texts are left alone, so typing keeps its caret.
 void ShowChoice(HWND list, const ListChoice& choice)
@@ -77,7 +60,7 @@ void ShowText(HWND control, const std::string& text)
 
 MainWindow::MainWindow(Pictures& pictures, UserDialogs& dialogs, JobWatch& jobs)
     : Window(pictures), files_(settings_, *this), dialogs_(dialogs), jobs_(jobs), driveSlots_(settings_, dialogs),
-      folderBackground_(GetSysColorBrush(COLOR_INACTIVECAPTION)), fieldBackground_(GetSysColorBrush(COLOR_WINDOW))
+      actions_(*this, settings_, files_, dialogs, jobs), folderBackground_(GetSysColorBrush(COLOR_INACTIVECAPTION)), fieldBackground_(GetSysColorBrush(COLOR_WINDOW))
 {
     Create({controls::MainWindowClass, "Fendrel", WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_CLIPCHILDREN, 0,
             {609, 480}, COLOR_BTNFACE},
@@ -124,8 +107,7 @@ void MainWindow::BuildControls()
     c.Add(Switch(ids::ChkFullScreen, "Full Screen", {496, 133, 81, 21}));
     c.Add(Switch(ids::chkUSB, "USB Mouse", {498, 152, 79, 21}));
     ControlSpec accelerate = Switch(ids::ChkAccel, "Accelerate", {384, 152, 103, 21});
-    // Windows' accelerator cannot be checked before the start: the hint says what the box does.
-    accelerate.hint = AccelerateHint(HostConventions::Native(), 0);
+    accelerate.hint = actions_.AccelerateHint();
     c.Add(accelerate);
 
     // The drives, the options and the commands.
@@ -222,15 +204,15 @@ void MainWindow::FormCreate()
     SetLeft(1);
     SetText(Handle(), "Fendrel v" + platform::VersionText());
     FillChoiceTables();
-    ReportErrors(dialogs_, [this] { files_.RestoreAtStartup(); });
+    actions_.RestoreSettings();
     ShowDerivedStates();
 }
 
 void MainWindow::FillChoiceTables()
 {
-    for (const ListControl& list : Lists) {
-        HWND control = Control(list.id);
-        for (const std::string_view entry : MachineSettings::TableOf(list.field))
+    for (const ListField& list : ListFields) {
+        HWND control = Control(ListId(list.field));
+        for (const std::string_view entry : list.table)
             SendMessageA(control, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(std::string(entry).c_str()));
         SendMessageA(control, CB_SETMINVISIBLE, 20, 0);
         ShowField(list.field);
@@ -298,8 +280,8 @@ void MainWindow::OnCommand(int id, int code)
 {
     if (showing_)
         return;
-    for (const ListControl& list : Lists)
-        if (list.id == id) {
+    for (const ListField& list : ListFields)
+        if (ListId(list.field) == id) {
             OnListCommand(list.field, Control(id), code);
             return;
         }
@@ -309,7 +291,7 @@ void MainWindow::OnCommand(int id, int code)
         return;
     }
     if (id == controls::LaunchShortcut) {
-        LaunchClicked();
+        actions_.Launch();
         return;
     }
     if (id == ids::imgPointer && code == STN_CLICKED) {
@@ -326,11 +308,11 @@ void MainWindow::OnCommand(int id, int code)
     case ids::OptBoot0: settings_.SetBoot(BootDevice::HardDisk); break;
     case ids::OptBoot1: settings_.SetBoot(BootDevice::CdRom); break;
     case ids::SpeedButton1: AboutClicked(); break;
-    case ids::SpeedButton2: LaunchClicked(); break;
-    case ids::SpeedButton3: SaveConfigClicked(); break;
-    case ids::Defaults: DefaultsClicked(); break;
-    case ids::Button1: ExitClicked(); break;
-    case ids::Button5: SetText(Control(ids::TxtCustom), ""); break;
+    case ids::SpeedButton2: actions_.Launch(); break;
+    case ids::SpeedButton3: actions_.SaveConfig(); break;
+    case ids::Defaults: actions_.Defaults(); break;
+    case ids::Button1: actions_.Exit(); break;
+    case ids::Button5: actions_.ClearExtraOptions(); break;
     }
 }
 
@@ -370,7 +352,6 @@ void MainWindow::SetResizeAmount(int amount)
 
 std::string MainWindow::ResizeUnit() const { return TextOf(Control(ids::BtnSize)); }
 void MainWindow::SetResizeUnit(const std::string& unit) { SetText(Control(ids::BtnSize), unit); }
-bool MainWindow::LogsCommands() const { return IsTicked(Control(ids::ChkDebug)); }
 
 void MainWindow::ShowConversions(int running, int meanPercent)
 {
@@ -441,56 +422,6 @@ HBRUSH MainWindow::OnControlColour(HDC dc, HWND, int id)
     return nullptr;
 }
 
-void MainWindow::LaunchClicked()
-{
-    NeedOtherWindows();
-    const bool echo = IsTicked(Control(ids::ChkDebug));
-    LaunchHooks hooks;
-    hooks.Refuse = [this](const std::string& text) { dialogs_.Message(text); };
-    hooks.Accepted = [this] { indicator_->SwitchOff(); };
-    if (echo)
-        hooks.Echo = [this](const std::string& commandLine) { debug_->print(commandLine); };
-    ReportErrors(dialogs_, [&] {
-        LaunchMachine(settings_, hooks, [&](const CommandLine& commandLine) { StartEmulator(commandLine, echo); });
-    });
-}
-
-// A start that fails at once is the commonest trouble with an emulator, and it would go unseen:
-// its own words and the line it was given are shown then. An emulator that asks for the terminal
-// gets a console of its own.
-void MainWindow::StartEmulator(const CommandLine& commandLine, bool echo)
-{
-    ProgramJob& job = AsksForTerminal(commandLine.Arguments())
-                          ? jobs_.StartInTerminal(settings_.EmulatorFolder(), commandLine)
-                          : jobs_.Start(settings_.EmulatorFolder(), commandLine);
-    job.WatchFor(EmulatorStartWatch);
-    if (echo)
-        job.EchoOutcomeTo(*debug_);
-    job.Ended = [this, line = commandLine.Render()](const JobOutcome& outcome) {
-        if (!outcome.Succeeded())
-            dialogs_.Error(outcome.FailureText() + "\n\nCommand line: " + line);
-    };
-}
-
-void MainWindow::SaveConfigClicked()
-{
-    ReportErrors(dialogs_, [this] { files_.SaveConfig(); });
-}
-
-void MainWindow::DefaultsClicked() { files_.SetDefaults(); }
-
-void MainWindow::ExitClicked()
-{
-    // A config.ini that could not be written keeps the window open, so the settings are not lost.
-    bool saved = false;
-    ReportErrors(dialogs_, [&] {
-        files_.Exit();
-        saved = true;
-    });
-    if (saved)
-        DestroyWindow(Handle());
-}
-
 void MainWindow::AboutClicked()
 {
     NeedOtherWindows();
@@ -534,5 +465,10 @@ bool MainWindow::TitleBarInReachAt(int top, int left) const
 void MainWindow::StopIndicatorTimer() { indicator_->StopTimer(); }
 
 void MainWindow::SwitchIndicatorOff() { indicator_->SwitchOff(); }
+
+bool MainWindow::LogsCommands() const { return IsTicked(Control(ids::ChkDebug)); }
+DebugLog& MainWindow::Log() { return debugLog_; }
+void MainWindow::ShowAccelerateHint(const std::string& hint) { Controls().SetHint(ids::ChkAccel, hint); }
+void MainWindow::Close() { DestroyWindow(Handle()); }
 
 } // namespace fendrel::win32

@@ -7,12 +7,12 @@
 #include "DriveSlots.h"
 #include "ImageTools.h"
 #include "JobWatch.h"
+#include "MachineActions.h"
 #include "MachineSettings.h"
 #include "SettingsFiles.h"
 #include "UserDialogs.h"
 #include "Window.h"
 
-#include <chrono>
 #include <functional>
 #include <memory>
 #include <string>
@@ -21,12 +21,8 @@ namespace fendrel::win32 {
 
 // The main window. It keeps its controls and the one MachineSettings in step both ways: control
 // edits drive the model, and every real change of the model is shown in its control.
-class MainWindow : public Window, public SettingsWindow, public ImageToolsView {
+class MainWindow : public Window, public SettingsWindow, public ImageToolsView, public MachineView {
 public:
-    // An emulator that fails this soon after its start is shown as a failed launch; one that runs
-    // longer is left alone.
-    static constexpr std::chrono::seconds EmulatorStartWatch{10};
-
     MainWindow(Pictures& pictures, UserDialogs& dialogs, JobWatch& jobs);
 
     // The other windows are made after this one has been painted, or when it first needs one.
@@ -42,6 +38,11 @@ public:
     void StopIndicatorTimer() override;
     void SwitchIndicatorOff() override;
 
+    bool LogsCommands() const override;
+    DebugLog& Log() override;
+    void ShowAccelerateHint(const std::string& hint) override;
+    void Close() override;
+
 private:
     void BuildControls();
     void FormCreate();
@@ -56,12 +57,7 @@ private:
     HBRUSH OnControlColour(HDC dc, HWND control, int id) override;
     void OnListCommand(Field field, HWND list, int code);
 
-    void LaunchClicked();
-    void StartEmulator(const CommandLine& commandLine, bool echo);
     bool ToolClicked(int id);
-    void SaveConfigClicked();
-    void DefaultsClicked();
-    void ExitClicked();
     void AboutClicked();
 
     std::string ConvertInput() const override;
@@ -74,7 +70,6 @@ private:
     void SetResizeAmount(int amount) override;
     std::string ResizeUnit() const override;
     void SetResizeUnit(const std::string& unit) override;
-    bool LogsCommands() const override;
     void ShowConversions(int running, int meanPercent) override;
     std::string OpenCreateDisk(const std::string& emulatorFolder) override;
 
@@ -96,6 +91,7 @@ private:
     DebugLogOnDemand debugLog_{*this};
     DriveSlots driveSlots_;
     std::unique_ptr<ImageTools> imageTools_;
+    MachineActions actions_;
     DebugWindow* debug_ = nullptr;
     AboutWindow* about_ = nullptr;
     CreateDiskDialog* createDisk_ = nullptr;

@@ -1,7 +1,9 @@
-// The launch path against its floor: LaunchMachine up to the started child, and a bare posix_spawn
-// of the same program with the same arguments. Both start /bin/true under the emulator's name.
+// The Launch button's path against its floor: the machine flow and the job watch up to the
+// started child, and a bare posix_spawn of the same program with the same arguments. Both start
+// /bin/true under the emulator's name.
 #include "Launch.h"
-#include "Process.h"
+#include "MachineActions.h"
+#include "ProgramLogs.h"
 
 #include <benchmark/benchmark.h>
 
@@ -9,7 +11,6 @@
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <spawn.h>
 #include <stdexcept>
 #include <sys/wait.h>
@@ -58,22 +59,38 @@ private:
     std::filesystem::path path_;
 };
 
-int ThreadCount()
-{
-    std::ifstream status("/proc/self/status");
-    for (std::string line; std::getline(status, line);)
-        if (line.rfind("Threads:", 0) == 0)
-            return std::stoi(line.substr(8));
-    return 0;
-}
+// The logs of the started children go here rather than into the user's cache folder.
+class PrivateCacheFolder {
+public:
+    explicit PrivateCacheFolder(const std::string& path) { setenv("XDG_CACHE_HOME", path.c_str(), 1); }
+    ~PrivateCacheFolder() { unsetenv("XDG_CACHE_HOME"); }
+};
 
-// LaunchMachine's reaper thread collects its child; wait until that is done and the thread gone.
-void AwaitLaunchSettled(int threadsBefore)
-{
-    siginfo_t info{};
-    while (waitid(P_ALL, 0, &info, WEXITED | WNOHANG | WNOWAIT) == 0 || ThreadCount() > threadsBefore)
-        std::this_thread::yield();
-}
+// The main window as the button sees it; a refusal or an error ends the benchmark.
+class QuietMainWindow : public SettingsWindow, public MachineView, public UserDialogs, public DebugLog {
+public:
+    std::string trouble;
+
+    int Top() const override { return 1; }
+    int Left() const override { return 1; }
+    void SetTop(int) override {}
+    void SetLeft(int) override {}
+    bool TitleBarInReachAt(int, int) const override { return true; }
+    void StopIndicatorTimer() override {}
+    void SwitchIndicatorOff() override {}
+    bool LogsCommands() const override { return false; }
+    DebugLog& Log() override { return *this; }
+    void ShowAccelerateHint(const std::string&) override {}
+    void Close() override {}
+    void Message(const std::string& text) override { trouble = text; }
+    void Error(const std::string& text) override { trouble = text; }
+    bool Ask(const std::string&) override { return false; }
+    std::string OpenFile(const std::string&) override { return {}; }
+    std::string SaveFile(const std::string&) override { return {}; }
+    std::string ChooseFolder() override { return {}; }
+    void print(const std::string&) override {}
+    void Note(const std::string&) override {}
+};
 
 double Median(std::vector<double> values)
 {
@@ -91,17 +108,19 @@ void BuildCommandLinePerCall(benchmark::State& state)
 }
 BENCHMARK(BuildCommandLinePerCall);
 
-// Each round times one launch and one bare spawn back to back, in alternating order, each after
-// the previous child has ended, so load from elsewhere on the machine falls on both alike. The
-// time shown is the launch; the counters give both medians and their ratio.
-void LaunchMachineAgainstBarePosixSpawn(benchmark::State& state)
+// Each round times one press of Launch and one bare spawn back to back, in alternating order,
+// each after the previous child has ended and been reported, so load from elsewhere on the machine
+// falls on both alike. The time shown is the launch; the counters give both medians and their ratio.
+void LaunchButtonAgainstBarePosixSpawn(benchmark::State& state)
 {
     const FakeEmulatorFolder folder;
+    const PrivateCacheFolder cache(folder.Path());
     MachineSettings settings = EveryPieceMachine(HostConventions::Posix());
     settings.SetEmulatorFolder(folder.Path());
-    LaunchHooks hooks;
-    hooks.Refuse = [](const std::string&) {};
-    hooks.Accepted = [] {};
+    QuietMainWindow window;
+    SettingsFiles files(settings, window, HostConventions::Posix());
+    JobWatch jobs(ProgramRunner::Native());
+    MachineActions actions(window, settings, files, window, jobs, HostConventions::Posix());
 
     const CommandLine line = BuildCommandLine(settings, HostConventions::Posix());
     std::string program = line.Program();
@@ -111,12 +130,20 @@ void LaunchMachineAgainstBarePosixSpawn(benchmark::State& state)
         argv.push_back(argument.data());
     argv.push_back(nullptr);
 
-    const int threads = ThreadCount();
     const auto timeLaunch = [&] {
         const auto start = Clock::now();
-        LaunchMachine(settings, hooks, platform::StartProcess, HostConventions::Posix());
+        actions.Launch();
         const auto started = Clock::now();
-        AwaitLaunchSettled(threads);
+        while (jobs.Busy()) {
+            std::this_thread::yield();
+            jobs.Poll();
+        }
+        // A user's launches are seconds apart and never share a log's name; rounds here would,
+        // and each would look further for a free one.
+        for (const auto& log : std::filesystem::directory_iterator(platform::LogFolder()))
+            std::filesystem::remove(log.path());
+        if (!window.trouble.empty())
+            state.SkipWithError(window.trouble.c_str());
         return Seconds(started - start);
     };
     const auto timeBareSpawn = [&] {
@@ -145,7 +172,7 @@ void LaunchMachineAgainstBarePosixSpawn(benchmark::State& state)
     state.counters["floor_us"] = Median(floors) * 1e6;
     state.counters["ratio"] = Median(launches) / Median(floors);
 }
-BENCHMARK(LaunchMachineAgainstBarePosixSpawn)->UseManualTime();
+BENCHMARK(LaunchButtonAgainstBarePosixSpawn)->UseManualTime();
 
 } // namespace
 } // namespace fendrel

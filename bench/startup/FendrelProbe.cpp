@@ -11,7 +11,7 @@ int main(int argc, char* argv[])
     QApplication application(argc, argv);
     fendrel::QtUserDialogs dialogs;
     fendrel::Program program(dialogs, fendrel::ProgramRunner::Native());
-    ReportWhenShown(program.Form1);
+    ReportWhenShown(program.mainWindow);
     program.Show();
     return application.exec();
 }

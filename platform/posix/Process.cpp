@@ -1,7 +1,6 @@
 #include "Process.h"
 #include "RunnerStatus.h"
 
-#include <atomic>
 #include <cerrno>
 #include <csignal>
 #include <fcntl.h>
@@ -75,46 +74,48 @@ pid_t Spawn(const CommandLine& commandLine, const SpawnSettings& settings)
     return child;
 }
 
-// Written once by the reaper thread, read by the handle's owner on another thread.
-struct PublishedEnd {
-    std::atomic<bool> ended{false};
-    ProcessEnd end; // valid once `ended` is seen true
-
-    void Publish(ProcessEnd childEnd)
-    {
-        end = childEnd;
-        ended.store(true, std::memory_order_release);
-    }
-};
-
 // Nobody else waits for the child, so it would stay a zombie until we exit; a detached thread
-// waits for it instead, and the GUI thread never blocks. The thread shares the published end
-// with the handle, so either may go first.
-void ReapWhenDone(pid_t child, std::shared_ptr<PublishedEnd> published = nullptr)
+// waits for it instead, and the GUI thread never blocks.
+void ReapWhenDone(pid_t child)
 {
-    std::thread([child, published = std::move(published)] {
+    std::thread([child] {
         int status = 0;
-        pid_t reaped = -1;
-        while ((reaped = waitpid(child, &status, 0)) == -1 && errno == EINTR) {
+        while (waitpid(child, &status, 0) == -1 && errno == EINTR) {
         }
-        if (published) // a lost status fails
-            published->Publish(reaped == child ? EndOfWaitStatus(status) : ProcessEnd{false, -1});
     }).detach();
 }
 
+// Looked at without waiting while its owner watches it; a child still running when the handle is
+// dropped is handed to a reaper thread, so the launch itself starts no thread.
 class PosixWatchedProcess : public WatchedProcess {
 public:
-    explicit PosixWatchedProcess(std::shared_ptr<PublishedEnd> published) : published_(std::move(published)) {}
+    explicit PosixWatchedProcess(pid_t child) : child_(child) {}
+    ~PosixWatchedProcess() override
+    {
+        if (!end_)
+            ReapWhenDone(child_);
+    }
+    PosixWatchedProcess(const PosixWatchedProcess&) = delete;
+    PosixWatchedProcess& operator=(const PosixWatchedProcess&) = delete;
 
     std::optional<ProcessEnd> Ended() override
     {
-        if (!published_->ended.load(std::memory_order_acquire))
-            return std::nullopt;
-        return published_->end;
+        if (end_)
+            return end_;
+        int status = 0;
+        pid_t reaped = -1;
+        while ((reaped = waitpid(child_, &status, WNOHANG)) == -1 && errno == EINTR) {
+        }
+        if (reaped == child_)
+            end_ = EndOfWaitStatus(status);
+        else if (reaped == -1) // a lost status fails
+            end_ = ProcessEnd{false, -1};
+        return end_;
     }
 
 private:
-    std::shared_ptr<PublishedEnd> published_;
+    pid_t child_;
+    std::optional<ProcessEnd> end_;
 };
 
 // Closes our copy of the log when the child has its own.
@@ -154,10 +155,7 @@ std::unique_ptr<WatchedProcess> StartWatchedProcess(const CommandLine& commandLi
 {
     const Descriptor log(OpenLog(logPath));
     const SpawnSettings settings(log.Number());
-    const pid_t child = Spawn(commandLine, settings);
-    auto published = std::make_shared<PublishedEnd>();
-    ReapWhenDone(child, published);
-    return std::make_unique<PosixWatchedProcess>(std::move(published));
+    return std::make_unique<PosixWatchedProcess>(Spawn(commandLine, settings));
 }
 
 } // namespace fendrel::platform

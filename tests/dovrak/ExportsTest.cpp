@@ -113,13 +113,12 @@ TEST(Exports, AppPathIsTheFolderOfTheRunningProgram) {
 }
 
 TEST(Exports, AppPathOfAProgramInALongFolderIsCutTo128Bytes) {
-    std::filesystem::path base = std::filesystem::temp_directory_path() / "dovrak-apppath";
-    std::filesystem::path deep = base / std::string(100, 'd') / std::string(100, 'e');
+    const fendrel::test::TestFolder base;
+    std::filesystem::path deep = std::filesystem::path(base.Path()) / std::string(100, 'd') / std::string(100, 'e');
     std::filesystem::create_directories(deep);
     std::filesystem::copy_file(DOVRAK_HELPER, deep / "helper",
                                std::filesystem::copy_options::overwrite_existing);
     std::string out = Capture("'" + (deep / "helper").string() + "' apppath");
-    std::filesystem::remove_all(base);
     EXPECT_EQ(out, deep.string().substr(0, 128) + "|128");
 }
 #endif

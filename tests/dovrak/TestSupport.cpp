@@ -7,12 +7,10 @@
 
 #include <stdlib.h>
 
-#include <chrono>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
-#include <random>
 
 namespace dovrak_test {
 
@@ -62,31 +60,10 @@ bool Exists(const std::string& path) {
 }
 
 void InTempFolder::SetUp() {
-    previous_ = std::filesystem::current_path().string();
-    std::random_device device;
-    std::mt19937_64 random(device() ^ static_cast<std::uint64_t>(
-                                          std::chrono::steady_clock::now().time_since_epoch().count()));
-    for (int attempt = 0; attempt < 100 && folder_.empty(); ++attempt) {
-        auto candidate = std::filesystem::temp_directory_path() /
-                         ("dovrak-test-" + std::to_string(random()));
-        if (std::filesystem::create_directory(candidate)) folder_ = candidate.string();
-    }
-    ASSERT_FALSE(folder_.empty());
-    std::filesystem::current_path(folder_);
 #ifndef _WIN32
     // The registry store lives under the configuration folder: each test gets its own.
     ::setenv("XDG_CONFIG_HOME", (folder_ + "/config").c_str(), 1);
 #endif
-}
-
-void InTempFolder::TearDown() {
-    std::error_code ignored;
-    if (!previous_.empty()) std::filesystem::current_path(previous_, ignored);
-    if (!folder_.empty()) {
-        std::filesystem::permissions(folder_, std::filesystem::perms::owner_all,
-                                     std::filesystem::perm_options::add, ignored);
-        std::filesystem::remove_all(folder_, ignored);
-    }
 }
 
 } // namespace dovrak_test

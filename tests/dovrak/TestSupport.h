@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <string>
 
+#include "TestFolder.h"
 #include "dovrak.h"
 
 namespace dovrak_test {
@@ -36,11 +37,9 @@ bool Exists(const std::string& path);
 class InTempFolder : public ::testing::Test {
 protected:
     void SetUp() override;
-    void TearDown() override;
-    std::string folder_;
 
-private:
-    std::string previous_;
+    const fendrel::test::WorkingFolder working_;
+    const std::string folder_ = working_.Path();
 };
 
 } // namespace dovrak_test

@@ -175,9 +175,9 @@ protected:
         if (machine.disk == Disk::Qcow2)
             settings.SetHardDiskImage(diskPath_);
         if (machine.disk == Disk::RestoredEmpty)
-            settings.SetHardDiskImage("\r\n");
+            settings.SetHardDiskImage("");
         if (machine.cd == Cd::Image)
-            settings.SetCdImage(cdPath_ + "\r\n"); // as restored from the settings files
+            settings.SetCdImage(cdPath_);
         settings.SetBoot(machine.boot);
         settings.SetExtraOptions(ControlOptions(name));
         return settings;

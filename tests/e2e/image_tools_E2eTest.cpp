@@ -1,4 +1,4 @@
-#include "TestFolder.h"
+#include "CacheFolder.h"
 #include "GuiTest.h"
 #include "ModalAnswer.h"
 #include "Program.h"
@@ -36,7 +36,7 @@ protected:
     {
         return *window.findChild<QAbstractButton*>(name);
     }
-    void Click(const char* name) { Button(program.Form1, name).click(); }
+    void Click(const char* name) { Button(program.mainWindow, name).click(); }
     void Browse(const char* button, const std::string& answer)
     {
         dialogs.Answer(answer);
@@ -164,7 +164,7 @@ TEST_F(ImageToolsE2eTest, ResizeGrowsTheImageByMegabytesAndGigabytes)
     ASSERT_TRUE(BecomesImage(image, "qcow2", 250 * MiB));
 
     Browse("BtnBrowseResize", image);
-    program.Form1.findChild<QSpinBox*>("SpinSize")->setValue(12);
+    program.mainWindow.findChild<QSpinBox*>("SpinSize")->setValue(12);
     Click("BtnResize");
     EXPECT_TRUE(BecomesImage(image, "qcow2", 262 * MiB));
 

@@ -1,7 +1,7 @@
 // What the user sees of the real emulator and qemu-img once they have run: their own error texts,
 // the conversion's progress, and an emulator that runs on after the program has ended.
 #include "Acceleration.h"
-#include "TestFolder.h"
+#include "CacheFolder.h"
 #include "DebugWindow.h"
 #include "GuiTest.h"
 #include "Launch.h"
@@ -53,8 +53,8 @@ protected:
     {
         std::filesystem::create_directory(folder.PathOf("my vms"));
         program.Show();
-        program.Form1.Settings().SetEmulatorFolder("/usr/bin");
-        program.Form1.Settings().SetUse64Bit(true);
+        program.mainWindow.Settings().SetEmulatorFolder("/usr/bin");
+        program.mainWindow.Settings().SetUse64Bit(true);
     }
 
     std::string VmPath(const std::string& name) const { return folder.PathOf("my vms/" + name); }
@@ -65,7 +65,7 @@ protected:
         ASSERT_EQ(test::RunQemuTool("qemu-img", {"create", "-q", "-f", format, QString::fromStdString(path), size}), 0);
     }
 
-    void Click(const char* name) { program.Form1.findChild<QAbstractButton*>(name)->click(); }
+    void Click(const char* name) { program.mainWindow.findChild<QAbstractButton*>(name)->click(); }
     void Browse(const char* button, const std::string& answer)
     {
         dialogs.Answer(answer);
@@ -82,7 +82,7 @@ protected:
     // Launches the image with extra options, as the user does, and gives the line started.
     std::string Launch(const std::string& image, const std::string& options)
     {
-        MachineSettings& settings = program.Form1.Settings();
+        MachineSettings& settings = program.mainWindow.Settings();
         settings.SetHardDiskImage(image);
         settings.SetExtraOptions(options);
         Click("SpeedButton2");
@@ -137,7 +137,7 @@ TEST_F(OutcomeE2eTest, ASecondLaunchOfAnImageThatARunningEmulatorHoldsShowsTheLo
 TEST_F(OutcomeE2eTest, AMissingEmulatorIsNamedAndNothingStarts)
 {
     const std::string nowhere = folder.PathOf("no qemu here");
-    program.Form1.Settings().SetEmulatorFolder(nowhere);
+    program.mainWindow.Settings().SetEmulatorFolder(nowhere);
     const std::string image = VmPath("disk.qcow2");
     MakeImage(image, "qcow2", "64M");
     Launch(image, ControlOptions("never"));
@@ -188,15 +188,15 @@ TEST_F(OutcomeE2eTest, AnAcceleratedLaunchWithoutKvmRunsUnderTcgAndSaysWhy)
     const int kvmError = access("/dev/kvm", R_OK | W_OK) == 0 ? 0 : errno;
     const std::string image = VmPath("fast disk.qcow2");
     MakeImage(image, "qcow2", "64M");
-    program.Form1.findChild<QCheckBox*>("ChkDebug")->setChecked(true);
-    program.Form1.findChild<QCheckBox*>("ChkAccel")->setChecked(true);
+    program.mainWindow.findChild<QCheckBox*>("ChkDebug")->setChecked(true);
+    program.mainWindow.findChild<QCheckBox*>("ChkAccel")->setChecked(true);
     Launch(image, ControlOptions("accelerated"));
     QmpClient qmp;
     qmp.Connect(FilePath("accelerated.sock"));
     EXPECT_EQ(qmp.Execute("query-kvm")["enabled"].toBool(), kvmError == 0);
 
-    ASSERT_TRUE(test::Eventually([&] { return program.Dbg.Log().find("(still running after ") != std::string::npos; }));
-    const std::string log = program.Dbg.Log();
+    ASSERT_TRUE(test::Eventually([&] { return program.debugWindow.Log().find("(still running after ") != std::string::npos; }));
+    const std::string log = program.debugWindow.Log();
     const std::string reason = KvmUnavailableReason(kvmError);
     EXPECT_EQ(dialogs.Messages(), reason.empty() ? std::vector<std::string>{} : std::vector<std::string>{reason});
     EXPECT_EQ(log.rfind(KvmCheckEcho(kvmError) + "\r\n\"/usr/bin/qemu-system-x86_64\"", 0), 0u) << log;
@@ -219,7 +219,7 @@ TEST_F(OutcomeE2eTest, ConversionsOfA200MegabyteImageShowProgressSideBySideAndFi
     ASSERT_EQ(test::RunQemuTool("qemu-io", {"-f", "qcow2", "-c", "write -P 0x5a 0 200M",
                                             QString::fromStdString(source)}),
               0);
-    auto& bar = *program.Form1.findChild<QProgressBar*>("PrgConvert");
+    auto& bar = *program.mainWindow.findChild<QProgressBar*>("PrgConvert");
     std::vector<int> values;
     std::set<QString> formats;
     QObject::connect(&bar, &QProgressBar::valueChanged, [&](int value) {

@@ -25,15 +25,15 @@ int main(int argc, char* argv[])
     {
         fendrel::Program program(dialogs, fendrel::ProgramRunner::Native());
         program.Show();
-        program.Form1.findChild<QCheckBox*>("ChkDebug")->setChecked(true);
-        program.Form1.findChild<QPlainTextEdit*>("TxtCustom")->setPlainText(argv[1]);
-        program.Form1.findChild<QAbstractButton*>("SpeedButton2")->click();
+        program.mainWindow.findChild<QCheckBox*>("ChkDebug")->setChecked(true);
+        program.mainWindow.findChild<QPlainTextEdit*>("TxtCustom")->setPlainText(argv[1]);
+        program.mainWindow.findChild<QAbstractButton*>("SpeedButton2")->click();
         const bool watchOver = fendrel::test::RunEventsUntil([&] {
-            const std::string log = program.Dbg.Log();
+            const std::string log = program.debugWindow.Log();
             return log.find("(still running after ") != std::string::npos || log.find(" ended with ") != std::string::npos;
         });
-        program.Form1.findChild<QAbstractButton*>("Button1")->click();
-        std::printf("%s", program.Dbg.Log().c_str());
+        program.mainWindow.findChild<QAbstractButton*>("Button1")->click();
+        std::printf("%s", program.debugWindow.Log().c_str());
         if (!watchOver)
             return 3;
     }

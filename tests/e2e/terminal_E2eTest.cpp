@@ -7,7 +7,7 @@
 #include "Program.h"
 #include "QmpClient.h"
 #include "ScriptedDialogs.h"
-#include "TestFolder.h"
+#include "CacheFolder.h"
 #include "image_tools_QemuImg.h"
 
 #include <QAbstractButton>
@@ -79,7 +79,7 @@ protected:
         fs::create_directory(folder.PathOf("terminals"));
         image_ = folder.PathOf("disk.qcow2");
         program.Show();
-        MachineSettings& settings = program.Form1.Settings();
+        MachineSettings& settings = program.mainWindow.Settings();
         settings.SetEmulatorFolder("/usr/bin");
         settings.SetUse64Bit(true);
         settings.SetHardDiskImage(image_);
@@ -105,9 +105,9 @@ protected:
     {
         const QString image = QString::fromStdString(image_);
         EXPECT_EQ(test::RunQemuTool("qemu-img", {"create", "-q", "-f", "qcow2", image, "64M"}), 0);
-        program.Form1.Settings().SetExtraOptions(options);
-        program.Form1.findChild<QAbstractButton*>("SpeedButton2")->click();
-        return BuildCommandLine(program.Form1.Settings());
+        program.mainWindow.Settings().SetExtraOptions(options);
+        program.mainWindow.findChild<QAbstractButton*>("SpeedButton2")->click();
+        return BuildCommandLine(program.mainWindow.Settings());
     }
 
     std::vector<std::string> LogFiles() const

@@ -87,7 +87,7 @@ TEST(ImageCommands, ResizeAddsTheAmountWithTheFirstLetterOfTheUnit)
         EXPECT_EQ(ResizeImageCommand(c.host.DefaultEmulatorFolder, c.path, c.amount, c.unit, c.host).Render(), c.expected);
 }
 
-TEST(ImageCommands, RestoredLineEndsAreRemovedFromEveryCommand)
+TEST(ImageCommands, LineBreaksAreRemovedFromEveryCommand)
 {
     const std::string folder = "C:\\Program\r Files\\QEMU\r\n";
     const std::string image = "D:\\vm\\disk.qcow2\r\n";

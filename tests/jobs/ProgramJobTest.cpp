@@ -44,29 +44,30 @@ protected:
     std::vector<std::string> heard;
 };
 
-TEST_F(ProgramJobTest, StartsWithAFreshLogInTheCacheFolderAndClearsOldOnes)
+TEST_F(ProgramJobTest, StartsWithAFreshLogInTheCacheFolderAndClearsOldOnesAtTheNextLook)
 {
     fs::create_directories(programs.cache.LogFolder());
     const fs::path old = fs::path(programs.cache.LogFolder()) / "20200101-000000-000-qemu-img.log";
     std::ofstream(old) << "long ago\n";
     fs::last_write_time(old, fs::file_time_type::clock::now() - platform::LogLifetime - std::chrono::hours(1));
 
-    const ProgramJob& job = Start(QemuImg("info").AddQuoted("/vm/my disk.qcow2"));
-
+    const std::string logPath = Start(QemuImg("info").AddQuoted("/vm/my disk.qcow2")).LogPath();
+    EXPECT_TRUE(fs::exists(old)) << "not on the start's own path";
+    programs.Jobs().Poll();
     EXPECT_FALSE(fs::exists(old));
     ASSERT_EQ(programs.jobs.size(), 1u);
     EXPECT_EQ(programs.jobs[0].CommandLine(), R"("/usr/bin/qemu-img" info "/vm/my disk.qcow2")");
-    EXPECT_EQ(programs.jobs[0].LogPath(), job.LogPath());
-    EXPECT_TRUE(fs::exists(job.LogPath())) << "the new log is kept";
-    EXPECT_EQ(fs::path(job.LogPath()).parent_path(), fs::path(programs.cache.LogFolder()));
-    EXPECT_TRUE(job.LogPath().ends_with("-qemu-img.log")) << job.LogPath();
+    EXPECT_EQ(programs.jobs[0].LogPath(), logPath);
+    EXPECT_TRUE(fs::exists(logPath)) << "the new log is kept";
+    EXPECT_EQ(fs::path(logPath).parent_path(), fs::path(programs.cache.LogFolder()));
+    EXPECT_TRUE(logPath.ends_with("-qemu-img.log")) << logPath;
 }
 
 TEST_F(ProgramJobTest, AMissingProgramIsNamedWithItsFolderAndNothingStarts)
 {
     programs.missing = {"/opt/qemu 8/qemu-img"};
     try {
-        Start(CommandLine("/opt/qemu 8/qemu-img").Add("resize"), "/opt/qemu 8\r\n");
+        Start(CommandLine("/opt/qemu 8/qemu-img").Add("resize"), "/opt/qemu 8");
         ADD_FAILURE() << "started";
     } catch (const ProgramMissingError& missing) {
         EXPECT_STREQ(missing.what(), "qemu-img was not found in the QEMU base folder /opt/qemu 8");

@@ -145,7 +145,7 @@ const std::vector<LineCase> LineCases{
          s.SetCdImage("abc");
      },
      R"("C:\Program Files\QEMU\qemu-system-x86_64.exe" -cpu athlon -m 16 -smp 2 -device bochs-display -device adlib  -net nic,model=pcnet -net user  -hda "ab" -cdrom "abc")"},
-    {"restored paths and folder lose their line breaks",
+    {"paths and folder lose their line breaks",
      [](MachineSettings& s) {
          s.SetEmulatorFolder("D:\\QEMU\r\n");
          s.SetHardDiskImage("C:\\vm\\disk.qcow2\r\n");
@@ -155,13 +155,13 @@ const std::vector<LineCase> LineCases{
     // A hard disk restored from an empty line would give -hda "", which the emulator refuses.
     {"hard disk restored empty names no drive",
      [](MachineSettings& s) {
-         s.SetHardDiskImage("\r\n");
+         s.SetHardDiskImage("");
          s.SetCdImage("E:\\cd.iso\r\n");
      },
      R"("C:\Program Files\QEMU\qemu-system-x86_64.exe" -cpu athlon -m 16 -smp 2 -device bochs-display -device adlib  -net nic,model=pcnet -net user  -cdrom "E:\cd.iso")"},
     {"hard disk restored empty, boot from the cd",
      [](MachineSettings& s) {
-         s.SetHardDiskImage("\r\n");
+         s.SetHardDiskImage("");
          s.SetCdImage("E:\\cd.iso\r\n");
          s.SetBoot(BootDevice::CdRom);
      },

@@ -9,9 +9,6 @@
 namespace fendrel {
 namespace {
 
-const std::vector<Field> ListFields{Field::CpuModel, Field::SystemMemory, Field::VideoCard, Field::VideoMemory,
-                                   Field::SoundCard};
-
 // Records every notification as text, in the order they arrive.
 struct Recorder {
     std::vector<std::string> events;
@@ -46,10 +43,11 @@ TEST(MachineSettings, StartsWithTheInitialMachine)
 
 TEST(MachineSettings, PickingTakesTheEntryAndIgnoresIndexesOutsideTheTable)
 {
-    for (const Field field : ListFields) {
+    for (const ListField& list : ListFields) {
+        const Field field = list.field;
         SCOPED_TRACE(int(field));
         MachineSettings settings;
-        const auto table = MachineSettings::TableOf(field);
+        const auto table = list.table;
         const auto last = static_cast<std::int32_t>(table.size()) - 1;
 
         settings.Pick(field, last);

@@ -10,6 +10,7 @@
 #include <fcntl.h>
 #include <filesystem>
 #include <fstream>
+#include <initializer_list>
 #include <map>
 #include <optional>
 #include <spawn.h>
@@ -53,10 +54,15 @@ struct Report {
     }
 };
 
-std::string Quoted(const std::string& text) { return '"' + text + '"'; }
-
-// The probe with arguments typed as text.
-CommandLine ProbeLine(const std::string& text) { return CommandLine(Probe).AddText(text); }
+// The probe told what to do, with the files it is told of quoted as every command line quotes them.
+CommandLine ProbeLine(std::string_view verb, std::initializer_list<std::string> files = {})
+{
+    CommandLine line(Probe);
+    line.Add(verb);
+    for (const std::string& file : files)
+        line.AddQuoted(file);
+    return line;
+}
 
 // A descriptor of ours that is not marked close-on-exec, at a number no child opens by itself.
 class LeakableDescriptor {
@@ -74,7 +80,7 @@ public:
 TEST(StartProcess, PassesTheArgumentsAsSplit)
 {
     TestFolder folder;
-    StartProcess(ProbeLine("report " + Quoted(folder / "report") + R"( "two words" "" plain  x"y z"w)"));
+    StartProcess(ProbeLine("report", {folder / "report"}).AddText(R"("two words" "" plain  x"y z"w)"));
     const Report report = Report::Await(folder / "report");
     EXPECT_EQ(report.arguments, (std::vector<std::string>{"[two words]", "[]", "[plain]", "[xy zw]"}));
 }
@@ -85,7 +91,7 @@ TEST(StartProcess, ChildInheritsWorkingFolderAndEnvironment)
     const auto ownFolder = std::filesystem::current_path();
     std::filesystem::current_path(folder.Path());
     setenv("FENDREL_PROBE", "inherited value", 1);
-    StartProcess(ProbeLine("report report"));
+    StartProcess(ProbeLine("report").Add("report"));
     unsetenv("FENDREL_PROBE");
     std::filesystem::current_path(ownFolder);
 
@@ -109,7 +115,7 @@ TEST(StartProcess, ChildGetsOnlyTheStandardDescriptors)
     EXPECT_NE(Report::Await(reportPath).facts["fds"].find(std::to_string(LeakableDescriptor::Number)),
               std::string::npos);
 
-    StartProcess(ProbeLine("report " + Quoted(folder / "report")));
+    StartProcess(ProbeLine("report", {folder / "report"}));
     const std::string descriptors = Report::Await(folder / "report").facts["fds"];
     ASSERT_FALSE(descriptors.empty());
     std::istringstream numbers(descriptors);
@@ -120,7 +126,7 @@ TEST(StartProcess, ChildGetsOnlyTheStandardDescriptors)
 TEST(StartProcess, LeavesNoZombie)
 {
     TestFolder folder;
-    StartProcess(ProbeLine("report " + Quoted(folder / "report")));
+    StartProcess(ProbeLine("report", {folder / "report"}));
     const std::string pid = Report::Await(folder / "report").facts["pid"];
     ASSERT_FALSE(pid.empty());
     // An unreaped child keeps its /proc entry as a zombie for as long as we run.
@@ -131,7 +137,7 @@ TEST(StartProcess, ChildOutlivesItsStarter)
 {
     TestFolder folder;
     const std::string go = folder / "go";
-    const std::string text = "await-report " + Quoted(go) + " " + Quoted(folder / "report");
+    const std::string text = ProbeLine("await-report", {go, folder / "report"}).RenderArguments();
     std::vector<char*> argv{const_cast<char*>(Probe.c_str()), const_cast<char*>("start"),
                             const_cast<char*>(Probe.c_str()), const_cast<char*>(text.c_str()), nullptr};
     pid_t starter = 0;
@@ -171,7 +177,7 @@ TEST(StartProcess, AFailedStartRaisesTheErrorAndLeavesUsWorking)
         }
     }
 
-    StartProcess(ProbeLine("report " + Quoted(folder / "report")));
+    StartProcess(ProbeLine("report", {folder / "report"}));
     EXPECT_FALSE(Report::Await(folder / "report").facts["pid"].empty());
 }
 
@@ -198,7 +204,7 @@ TEST(StartWatchedProcess, SendsOutputAndErrorToTheLogAndReportsTheExitStatus)
     TestFolder folder;
     for (const int code : {0, 3}) {
         const std::string log = folder / ("say" + std::to_string(code) + ".log");
-        const auto process = StartWatchedProcess(ProbeLine("say " + std::to_string(code)), log);
+        const auto process = StartWatchedProcess(ProbeLine("say").Add(std::to_string(code)), log);
         EXPECT_EQ(AwaitEnd(*process), (ProcessEnd{false, code}));
         EXPECT_EQ(ReadWholeFile(log), "said on stdout\nsaid on stderr\n");
     }
@@ -208,8 +214,8 @@ TEST(StartWatchedProcess, RunsUntilTheChildEndsByItselfOrBySignalAndLeavesNoZomb
 {
     TestFolder folder;
     const std::string log = folder / "hold.log";
-    const auto released = StartWatchedProcess(ProbeLine("hold " + Quoted(folder / "released.pid") + " " + Quoted(folder / "release")), log);
-    const auto killed = StartWatchedProcess(ProbeLine("hold " + Quoted(folder / "killed.pid") + " " + Quoted(folder / "never")), folder / "k.log");
+    const auto released = StartWatchedProcess(ProbeLine("hold", {folder / "released.pid", folder / "release"}), log);
+    const auto killed = StartWatchedProcess(ProbeLine("hold", {folder / "killed.pid", folder / "never"}), folder / "k.log");
     const std::string releasedPid = AwaitPid(folder / "released.pid");
     const std::string killedPid = AwaitPid(folder / "killed.pid");
     ASSERT_FALSE(releasedPid.empty());
@@ -229,12 +235,27 @@ TEST(StartWatchedProcess, RunsUntilTheChildEndsByItselfOrBySignalAndLeavesNoZomb
     EXPECT_FALSE(std::filesystem::exists("/proc/" + killedPid));
 }
 
+// The watch may stop looking while the child runs on (an emulator left running); the child is still
+// collected when it ends.
+TEST(StartWatchedProcess, AChildLeftRunningIsReapedWhenItEnds)
+{
+    TestFolder folder;
+    auto process = StartWatchedProcess(ProbeLine("hold", {folder / "pid", folder / "release"}), folder / "hold.log");
+    const std::string pid = AwaitPid(folder / "pid");
+    ASSERT_FALSE(pid.empty());
+    process.reset();
+    EXPECT_TRUE(std::filesystem::exists("/proc/" + pid));
+
+    std::ofstream(folder / "release").put('\n');
+    EXPECT_TRUE(WaitUntil([&] { return !std::filesystem::exists("/proc/" + pid); }));
+}
+
 TEST(StartWatchedProcess, ChildWritesToTheLogFileAndGetsNoOtherDescriptorOfOurs)
 {
     TestFolder folder;
     LeakableDescriptor leakable;
     const std::string log = folder / "report.log";
-    const auto process = StartWatchedProcess(ProbeLine("report " + Quoted(folder / "report")), log);
+    const auto process = StartWatchedProcess(ProbeLine("report", {folder / "report"}), log);
     const Report report = Report::Await(folder / "report");
     EXPECT_EQ(report.facts.at("stdout"), std::filesystem::canonical(log).string()) << "a file, not a pipe";
     std::istringstream numbers(report.facts.at("fds"));
@@ -247,7 +268,7 @@ TEST(StartWatchedProcess, ChildAndItsLogOutliveTheStarter)
 {
     TestFolder folder;
     const std::string log = folder / "hold.log";
-    const std::string text = "hold " + Quoted(folder / "pid") + " " + Quoted(folder / "release");
+    const std::string text = ProbeLine("hold", {folder / "pid", folder / "release"}).RenderArguments();
     std::vector<char*> argv{const_cast<char*>(Probe.c_str()), const_cast<char*>("start-watched"),
                             const_cast<char*>(Probe.c_str()), const_cast<char*>(text.c_str()),
                             const_cast<char*>(log.c_str()), nullptr};
@@ -266,7 +287,7 @@ TEST(StartWatchedProcess, ChildAndItsLogOutliveTheStarter)
 TEST(StartWatchedProcess, ALogThatCannotBeMadeDropsTheOutputOnly)
 {
     TestFolder folder;
-    const auto process = StartWatchedProcess(ProbeLine("say 4"), folder / "no such folder/say.log");
+    const auto process = StartWatchedProcess(ProbeLine("say").Add("4"), folder / "no such folder/say.log");
     EXPECT_EQ(AwaitEnd(*process), (ProcessEnd{false, 4}));
     EXPECT_FALSE(std::filesystem::exists(folder / "no such folder"));
 }

@@ -170,12 +170,7 @@ TEST_P(TypedListTexts, CodesWithTypedTextsReadBackIndexByIndex)
 {
     const auto indexes = ParseSelectionCode(GetParam().code);
     ASSERT_TRUE(indexes.has_value()) << GetParam().code;
-    const SelectionIndexes& want = GetParam().expected;
-    EXPECT_EQ(indexes->VideoCard, want.VideoCard);
-    EXPECT_EQ(indexes->VideoMemory, want.VideoMemory);
-    EXPECT_EQ(indexes->SoundCard, want.SoundCard);
-    EXPECT_EQ(indexes->SystemMemory, want.SystemMemory);
-    EXPECT_EQ(indexes->CpuModel, want.CpuModel);
+    EXPECT_EQ(*indexes, GetParam().expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(Codes, TypedListTexts,

@@ -1,47 +1,30 @@
 #pragma once
 
 #include "MachineSettings.h"
+#include "RecordingWindow.h"
 #include "SettingsFiles.h"
+#include "TestFolder.h"
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <string>
 #include <vector>
 
 namespace fendrel::test {
 
-// Records what the settings code asks of the window.
-class RecordingWindow : public SettingsWindow {
-public:
-    int top = 1;
-    int left = 1;
-    std::vector<std::string> indicatorCalls;
-
-    int Top() const override { return top; }
-    int Left() const override { return left; }
-    void SetTop(int value) override { top = value; }
-    void SetLeft(int value) override { left = value; }
-    bool TitleBarInReachAt(int, int) const override { return true; }
-    void StopIndicatorTimer() override { indicatorCalls.push_back("stop"); }
-    void SwitchIndicatorOff() override { indicatorCalls.push_back("off"); }
-};
-
 // Each test runs in a fresh working folder, as the settings files are named without a folder.
 class SettingsTest : public ::testing::Test {
 protected:
     void SetUp() override;
-    void TearDown() override;
 
-    static void WriteFile(const std::string& name, const std::string& bytes);
-    static std::string ReadFile(const std::string& name);
-    static bool Exists(const std::string& name);
+    void WriteFile(const std::string& name, const std::string& bytes) const { folder_.Write(name, bytes); }
+    std::string ReadFile(const std::string& name) const { return folder_.Read(name); }
+    bool Exists(const std::string& name) const { return folder_.Exists(name); }
 
     // A fresh window and model started from the files in the folder.
     void Start();
 
-    std::filesystem::path previousFolder_;
-    std::filesystem::path folder_;
+    WorkingFolder folder_;
     RecordingWindow window;
     MachineSettings settings{HostConventions::Windows()};
     SettingsFiles files{settings, window, HostConventions::Windows()};

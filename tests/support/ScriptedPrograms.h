@@ -1,7 +1,7 @@
 #pragma once
 
 #include "JobWatch.h"
-#include "TestFolder.h"
+#include "CacheFolder.h"
 
 #include <deque>
 #include <memory>

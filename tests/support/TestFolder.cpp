@@ -1,30 +1,17 @@
 #include "TestFolder.h"
 
-#include "ProgramLogs.h"
-
 #include <gtest/gtest.h>
 
-#include <cstdlib>
+#ifdef _WIN32
+#include <windows.h>
+#endif
+
 #include <fstream>
 #include <iterator>
 #include <random>
 #include <stdexcept>
 
 namespace fendrel::test {
-
-namespace {
-
-#ifdef _WIN32
-constexpr const char* CacheVariable = "LOCALAPPDATA";
-void SetVariable(const char* name, const std::string& value) { _putenv_s(name, value.c_str()); }
-void UnsetVariable(const char* name) { _putenv_s(name, ""); }
-#else
-constexpr const char* CacheVariable = "XDG_CACHE_HOME";
-void SetVariable(const char* name, const std::string& value) { setenv(name, value.c_str(), 1); }
-void UnsetVariable(const char* name) { unsetenv(name); }
-#endif
-
-} // namespace
 
 TestFolder::TestFolder()
 {
@@ -42,6 +29,7 @@ TestFolder::TestFolder()
 TestFolder::~TestFolder()
 {
     std::error_code ignored;
+    std::filesystem::permissions(path_, std::filesystem::perms::owner_all, std::filesystem::perm_options::add, ignored);
     std::filesystem::remove_all(path_, ignored);
 }
 
@@ -59,8 +47,24 @@ void TestFolder::Write(const std::string& name, const std::string& bytes) const
 
 std::string ReadWholeFile(const std::string& path)
 {
+#ifdef _WIN32
+    // On Windows with every kind of access shared: a file just renamed into place is still open, for
+    // deleting, in the program that renamed it, and a reader that shared less could not open it.
+    HANDLE file = CreateFileA(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                              nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (file == INVALID_HANDLE_VALUE)
+        return {};
+    std::string bytes;
+    char buffer[4096];
+    DWORD got = 0;
+    while (ReadFile(file, buffer, sizeof buffer, &got, nullptr) && got > 0)
+        bytes.append(buffer, got);
+    CloseHandle(file);
+    return bytes;
+#else
     std::ifstream file(path, std::ios::binary);
     return {std::istreambuf_iterator<char>(file), {}};
+#endif
 }
 
 WorkingFolder::WorkingFolder() : previous_(std::filesystem::current_path()) { std::filesystem::current_path(Path()); }
@@ -70,22 +74,5 @@ WorkingFolder::~WorkingFolder()
     std::error_code ignored;
     std::filesystem::current_path(previous_, ignored);
 }
-
-CacheFolder::CacheFolder() : wasSet_(std::getenv(CacheVariable) != nullptr)
-{
-    if (wasSet_)
-        previous_ = std::getenv(CacheVariable);
-    SetVariable(CacheVariable, Path());
-}
-
-CacheFolder::~CacheFolder()
-{
-    if (wasSet_)
-        SetVariable(CacheVariable, previous_);
-    else
-        UnsetVariable(CacheVariable);
-}
-
-std::string CacheFolder::LogFolder() const { return platform::LogFolder().string(); }
 
 } // namespace fendrel::test

@@ -5,8 +5,9 @@
 
 namespace fendrel::test {
 
-// A fresh empty folder under the system's temporary folder, removed with everything in it. The
-// one temporary folder of every tier; WorkingFolder and CacheFolder give it its two other uses.
+// A fresh empty folder under the system's temporary folder, removed with everything in it, even
+// after a test took its own rights to it away. The one temporary folder of every tier, Dovrak's
+// too; WorkingFolder and CacheFolder give it its two other uses.
 class TestFolder {
 public:
     TestFolder();
@@ -38,20 +39,6 @@ public:
 
 private:
     std::filesystem::path previous_;
-};
-
-// A test folder made the user's cache folder for the object's lifetime, so the logs of started
-// programs stay out of the real one.
-class CacheFolder : public TestFolder {
-public:
-    CacheFolder();
-    ~CacheFolder();
-
-    std::string LogFolder() const; // where the program logs go
-
-private:
-    std::string previous_;
-    bool wasSet_;
 };
 
 } // namespace fendrel::test

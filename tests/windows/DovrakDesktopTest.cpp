@@ -23,7 +23,7 @@ std::string Box(DovrakResult result)
 std::string AppPathOfProgramAt(const std::string& path)
 {
     CopyProgram(BuiltProgram("dovrak_apppath_probe.exe"), path);
-    const ProgramRun run = RunAndRead(Quoted(path));
+    const ProgramRun run = RunAndRead(path);
     EXPECT_EQ(run.exitCode, 0u) << path;
     std::filesystem::remove(path);
     return run.output;
@@ -63,14 +63,14 @@ TEST(DovrakDesktop, AppPathIsTheFolderOfThisProgram)
 
 TEST(DovrakDesktop, AppPathOfAProgramInAFolderIsThatFolder)
 {
-    ScratchFolder folder;
+    TestFolder folder;
     const std::string tools = folder / "my tools";
     EXPECT_EQ(AppPathOfProgramAt(tools + "\\probe.exe"), tools + "|128");
 }
 
 TEST(DovrakDesktop, AppPathOfAProgramInALongFolderIsCutTo128Bytes)
 {
-    ScratchFolder folder;
+    TestFolder folder;
     const std::string deep = folder / (std::string(100, 'd') + "\\" + std::string(100, 'e'));
     EXPECT_EQ(AppPathOfProgramAt(deep + "\\probe.exe"), deep.substr(0, 128) + "|128");
 }

@@ -24,7 +24,7 @@ protected:
     std::string Args() const { return ReadWholeFile(tools_ + "\\args.txt"); }
     bool Ran() const { return std::filesystem::exists(tools_ + "\\args.txt"); }
 
-    ScratchFolder folder_;
+    TestFolder folder_;
     std::string tools_;
 };
 

@@ -7,8 +7,7 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
+#include <string>
 
 using namespace fendrel::windows_test;
 namespace ids = fendrel::controls::Form1;
@@ -16,14 +15,6 @@ namespace ids = fendrel::controls::Form1;
 namespace {
 
 std::string ProgramPath() { return BuiltProgram("program\\fendrel.exe"); }
-
-void WriteFile(const std::string& path, const std::string& bytes)
-{
-    std::ofstream file(path, std::ios::binary);
-    file << bytes;
-}
-
-bool Exists(const std::string& path) { return std::filesystem::exists(path); }
 
 // A working folder whose settings name a QEMU base folder with stand-ins for QEMU's programs.
 class WithStandIns : public ::testing::Test {
@@ -33,22 +24,22 @@ protected:
         CopyProgram(BuiltProgram("emulator_stand_in.exe"), base + "\\qemu-system-x86_64.exe");
         CopyProgram(BuiltProgram("emulator_stand_in.exe"), base + "\\qemu-img.exe");
         // Window place, 64-bit on, the base folder, USB mouse off.
-        WriteFile(work / "config.ini", "1\r\n1\r\n1\r\n" + base + "\r\n\r\n0\r\nEOF\r\n");
-        WriteFile(work / "machine0.ini", "111111\r\n");
-        WriteFile(work / "HDD.ini", "*.qcow2\r\n");
-        WriteFile(work / "CDROM.ini", "\r\n");
+        work.Write("config.ini", "1\r\n1\r\n1\r\n" + base + "\r\n\r\n0\r\nEOF\r\n");
+        work.Write("machine0.ini", "111111\r\n");
+        work.Write("HDD.ini", "*.qcow2\r\n");
+        work.Write("CDROM.ini", "\r\n");
     }
 
     std::string LaunchedLine(const std::string& program)
     {
         // The stand-in writes it whole, never empty; a reader can still come a moment early.
         std::string line;
-        fendrel::testing::WaitUntil([&] { return !(line = ReadWholeFile(base + "\\" + program + ".line")).empty(); });
+        fendrel::testing::WaitUntil([&] { return !(line = qemu.Read(program + ".line")).empty(); });
         return line;
     }
 
-    ScratchFolder work;
-    ScratchFolder qemu;
+    TestFolder work;
+    TestFolder qemu;
     std::string base = qemu.Path();
 };
 
@@ -56,13 +47,13 @@ protected:
 
 TEST(FendrelWindow, FirstStartInAnEmptyFolderWritesTheDefaultsAndExitWritesTheConfig)
 {
-    ScratchFolder work;
+    TestFolder work;
     WindowDriver fendrel(ProgramPath(), work.Path());
     EXPECT_EQ(fendrel.Title(), "Fendrel v1.0.4");
-    EXPECT_EQ(ReadWholeFile(work / "machine0.ini"), "111111\r\n");
-    EXPECT_EQ(ReadWholeFile(work / "HDD.ini"), "*.qcow2\r\n");
-    EXPECT_EQ(ReadWholeFile(work / "CDROM.ini"), "\r\n");
-    EXPECT_FALSE(Exists(work / "config.ini"));
+    EXPECT_EQ(work.Read("machine0.ini"), "111111\r\n");
+    EXPECT_EQ(work.Read("HDD.ini"), "*.qcow2\r\n");
+    EXPECT_EQ(work.Read("CDROM.ini"), "\r\n");
+    EXPECT_FALSE(work.Exists("config.ini"));
     EXPECT_EQ(fendrel.TextOf(ids::EdtBase), "C:\\Program Files\\QEMU");
     EXPECT_EQ(fendrel.TextOf(ids::EdtImage), "*.qcow2");
     EXPECT_EQ(fendrel.TextOf(ids::CboCPU), "athlon");
@@ -71,7 +62,7 @@ TEST(FendrelWindow, FirstStartInAnEmptyFolderWritesTheDefaultsAndExitWritesTheCo
 
     fendrel.Click(ids::Button1);
     EXPECT_EQ(fendrel.WaitForEnd(), 0u);
-    EXPECT_EQ(ReadWholeFile(work / "config.ini"), "1\r\n1\r\n0\r\nC:\\Program Files\\QEMU\r\n\r\n0\r\nEOF\r\n");
+    EXPECT_EQ(work.Read("config.ini"), "1\r\n1\r\n0\r\nC:\\Program Files\\QEMU\r\n\r\n0\r\nEOF\r\n");
 }
 
 TEST_F(WithStandIns, LaunchStartsTheEmulatorWithTheWindowsCommandLine)
@@ -89,7 +80,7 @@ TEST_F(WithStandIns, LaunchStartsTheEmulatorWithTheWindowsCommandLine)
     fendrel.Click(ids::SpeedButton2);
 
     EXPECT_EQ(LaunchedLine("qemu-system-x86_64"),
-              Quoted(base + "\\qemu-system-x86_64.exe") +
+              "\"" + base + "\\qemu-system-x86_64.exe\"" +
                   " -cpu pentium3 -m 512 -smp 2 -device VGA,vgamem_mb=64 -net nic,model=pcnet -net user "
                   "-usbdevice mouse  -full-screen  -cdrom \"\" -boot d -hda \"*.qcow2\" -accel whpx -accel tcg");
 }
@@ -99,7 +90,7 @@ TEST_F(WithStandIns, F5LaunchesAsTheButtonDoes)
     WindowDriver fendrel(ProgramPath(), work.Path());
     fendrel.PressKey(VK_F5);
     EXPECT_EQ(LaunchedLine("qemu-system-x86_64"),
-              Quoted(base + "\\qemu-system-x86_64.exe") +
+              "\"" + base + "\\qemu-system-x86_64.exe\"" +
                   " -cpu athlon -m 16 -smp 2 -device bochs-display -device adlib  -net nic,model=pcnet -net user "
                   " -hda \"*.qcow2\" -cdrom \"\"");
 }
@@ -116,8 +107,8 @@ TEST_F(WithStandIns, SaveConfigExitAndRestartRestoreTheChoices)
         fendrel.Click(ids::Button1);            // Exit
         EXPECT_EQ(fendrel.WaitForEnd(), 0u);
     }
-    EXPECT_EQ(ReadWholeFile(work / "machine0.ini"), "1131180\r\n");
-    EXPECT_EQ(ReadWholeFile(work / "config.ini"), "1\r\n1\r\n0\r\n" + base + "\r\n\r\n1\r\nEOF\r\n");
+    EXPECT_EQ(work.Read("machine0.ini"), "1131180\r\n");
+    EXPECT_EQ(work.Read("config.ini"), "1\r\n1\r\n0\r\n" + base + "\r\n\r\n1\r\nEOF\r\n");
 
     WindowDriver fendrel(ProgramPath(), work.Path());
     EXPECT_EQ(fendrel.TextOf(ids::CboCPU), "Haswell");
@@ -130,17 +121,17 @@ TEST_F(WithStandIns, SaveConfigExitAndRestartRestoreTheChoices)
 
 TEST_F(WithStandIns, LaunchWithBothDrivesEmptyIsRefused)
 {
-    WriteFile(work / "HDD.ini", "\r\n");
+    work.Write("HDD.ini", "\r\n");
     WindowDriver fendrel(ProgramPath(), work.Path());
     fendrel.Click(ids::SpeedButton2);
     EXPECT_EQ(fendrel.AnswerMessageBox(), "Both drives are empty");
-    EXPECT_FALSE(Exists(base + "\\qemu-system-x86_64.line"));
+    EXPECT_FALSE(qemu.Exists("qemu-system-x86_64.line"));
 }
 
 TEST_F(WithStandIns, AnEmulatorThatFailsAtOnceShowsItsOwnWordsAndTheLine)
 {
     const std::string refusal = "qemu-system-x86_64: -device adlib: 'adlib' is not a valid device model name";
-    WriteFile(base + "\\fail.txt", refusal);
+    qemu.Write("fail.txt", refusal);
     WindowDriver fendrel(ProgramPath(), work.Path());
     fendrel.Click(ids::SpeedButton2);
     const std::string line = LaunchedLine("qemu-system-x86_64");
@@ -161,7 +152,7 @@ TEST_F(WithStandIns, CreateDiskRunsQemuImgAndLoadsTheNewImage)
 
     EXPECT_EQ(fendrel.AnswerMessageBox(), "Done.");
     EXPECT_EQ(LaunchedLine("qemu-img"),
-              Quoted(base + "\\qemu-img") + " create -f qcow2 " + Quoted(work / "new.qcow2") + " 250M");
+              "\"" + base + "\\qemu-img\" create -f qcow2 \"" + work / "new.qcow2" + "\" 250M");
     fendrel::testing::WaitUntil([&] { return fendrel.TextOf(ids::EdtImage) == work / "new.qcow2"; });
     EXPECT_EQ(fendrel.TextOf(ids::EdtImage), work / "new.qcow2");
 }

@@ -1,6 +1,6 @@
 // Fendrel's Windows platform layer: StartProcess with CreateProcessA, the watched start with its
-// log, StartWatchedInTerminal,
-// VersionText from the program's own version block, FileExists.
+// log, StartWatchedInTerminal, VersionText from the program's own version block; FileExists comes
+// from the platform tests.
 #include <windows.h>
 
 #include <filesystem>
@@ -32,7 +32,7 @@ protected:
     std::string Report() const { return folder_ / "my tools\\args.txt"; }
     bool Reported() const { return WaitUntil([&] { return std::filesystem::exists(Report()); }); }
 
-    ScratchFolder folder_;
+    TestFolder folder_;
     std::string program_;
 };
 
@@ -70,7 +70,8 @@ TEST_F(StartedProgram, AFailedStartRaisesTheSystemsErrorNumber)
 TEST_F(StartedProgram, AWatchedProgramIsRunningUntilItEndsAndThenKeepsItsExitStatus)
 {
     const std::string go = folder_ / "go";
-    const auto process = StartWatchedProcess(CommandLine(program_).Add("--await").AddQuoted(go).Add("done"), folder_ / "log");
+    const auto process =
+        StartWatchedProcess(CommandLine(program_).Add("--await").AddQuoted(go).Add("done"), folder_ / "log");
     EXPECT_EQ(process->Ended(), std::nullopt);
     std::ofstream(go).put('\n');
     std::optional<ProcessEnd> end;
@@ -107,7 +108,7 @@ TEST_F(StartedProgram, InATerminalTheProgramGetsAConsoleOfItsOwnAndItsEndIsWatch
 // What a copy of the version probe prints as its own version text.
 std::string VersionTextOf(const std::string& probe)
 {
-    const ProgramRun run = RunAndRead(Quoted(BuiltProgram(probe)));
+    const ProgramRun run = RunAndRead(BuiltProgram(probe));
     EXPECT_EQ(run.exitCode, 0u) << probe;
     std::string text = run.output;
     while (!text.empty() && (text.back() == '\n' || text.back() == '\r'))
@@ -127,20 +128,6 @@ TEST(VersionText, ThisProgramCarriesNone)
 {
     EXPECT_EQ(VersionText(), "No build information available");
     EXPECT_EQ(&VersionText(), &VersionText()); // read once, then kept
-}
-
-TEST(FileExists, OnlyForFilesNotFolders)
-{
-    ScratchFolder folder;
-    std::ofstream(folder / "config.ini") << "1\r\n";
-    std::ofstream(folder / "empty.ini");
-    std::filesystem::create_directory(folder / "machine0.ini");
-
-    EXPECT_TRUE(FileExists(folder / "config.ini"));
-    EXPECT_TRUE(FileExists(folder / "empty.ini"));
-    EXPECT_FALSE(FileExists(folder / "machine0.ini"));
-    EXPECT_FALSE(FileExists(folder / "HDD.ini"));
-    EXPECT_FALSE(FileExists(""));
 }
 
 } // namespace

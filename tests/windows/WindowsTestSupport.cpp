@@ -1,5 +1,7 @@
 #include "WindowsTestSupport.h"
 
+#include "CommandLine.h"
+
 #include <windows.h>
 
 #include <gtest/gtest.h>
@@ -9,27 +11,9 @@
 
 namespace fendrel::windows_test {
 
-ScratchFolder::ScratchFolder()
+ProgramRun RunAndRead(const std::string& program)
 {
-    const std::filesystem::path base = std::filesystem::temp_directory_path();
-    for (unsigned attempt = 0; path_.empty() && attempt < 1000; ++attempt) {
-        const auto candidate = base / ("fendrel-win-" + std::to_string(GetCurrentProcessId()) + "-" +
-                                       std::to_string(GetTickCount() + attempt));
-        if (std::filesystem::create_directory(candidate))
-            path_ = candidate.string();
-    }
-    if (path_.empty())
-        throw std::runtime_error("no scratch folder");
-}
-
-ScratchFolder::~ScratchFolder()
-{
-    std::error_code ignored;
-    std::filesystem::remove_all(path_, ignored);
-}
-
-ProgramRun RunAndRead(const std::string& commandLine)
-{
+    const std::string commandLine = CommandLine(program).Render();
     ProgramRun run;
     SECURITY_ATTRIBUTES inherit{sizeof(SECURITY_ATTRIBUTES), nullptr, TRUE};
     HANDLE readEnd = nullptr, writeEnd = nullptr;
@@ -79,24 +63,5 @@ void CopyProgram(const std::string& from, const std::string& to)
     std::filesystem::create_directories(std::filesystem::path(to).parent_path());
     std::filesystem::copy_file(from, to, std::filesystem::copy_options::overwrite_existing);
 }
-
-std::string ReadWholeFile(const std::string& path)
-{
-    // Shared with every kind of access: a file just renamed into place is still open, for deleting,
-    // in the program that renamed it, and a reader that shared less could not open it for a moment.
-    HANDLE file = CreateFileA(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
-                              nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
-    if (file == INVALID_HANDLE_VALUE)
-        return {};
-    std::string bytes;
-    char buffer[4096];
-    DWORD got = 0;
-    while (ReadFile(file, buffer, sizeof buffer, &got, nullptr) && got > 0)
-        bytes.append(buffer, got);
-    CloseHandle(file);
-    return bytes;
-}
-
-std::string Quoted(const std::string& text) { return '"' + text + '"'; }
 
 } // namespace fendrel::windows_test

@@ -1,32 +1,22 @@
-// What the Windows tests share: a scratch folder, programs started and read back, files.
+// What the Windows tests share: programs started and read back, files, and the tests' one
+// temporary folder.
 #pragma once
+
+#include "TestFolder.h"
 
 #include <string>
 
 namespace fendrel::windows_test {
 
-// A new empty folder under the temporary folder, removed with its content at the end.
-class ScratchFolder {
-public:
-    ScratchFolder();
-    ~ScratchFolder();
-    ScratchFolder(const ScratchFolder&) = delete;
-    ScratchFolder& operator=(const ScratchFolder&) = delete;
-
-    std::string Path() const { return path_; }
-    std::string operator/(const std::string& name) const { return path_ + "\\" + name; }
-
-private:
-    std::string path_;
-};
+using test::TestFolder;
 
 struct ProgramRun {
     unsigned long exitCode = 0;
     std::string output; // standard output
 };
 
-// Runs a command line and waits for it; fails the test when it cannot start.
-ProgramRun RunAndRead(const std::string& commandLine);
+// Runs a program without arguments and waits for it; fails the test when it cannot start.
+ProgramRun RunAndRead(const std::string& program);
 
 // The test programs the build put beside this one (the probes).
 std::string BuiltProgram(const std::string& name);
@@ -34,8 +24,6 @@ std::string BuiltProgram(const std::string& name);
 // Copies a program, making the folders on the way.
 void CopyProgram(const std::string& from, const std::string& to);
 
-std::string ReadWholeFile(const std::string& path);
-
-std::string Quoted(const std::string& text);
+using test::ReadWholeFile;
 
 } // namespace fendrel::windows_test

@@ -1,0 +1,115 @@
+#include "MachineActions.h"
+
+#include "Acceleration.h"
+#include "EmulatorControl.h"
+#include "Launch.h"
+#include "ReportErrors.h"
+#include "TerminalRequest.h"
+
+namespace fendrel {
+
+namespace {
+
+// The control socket answers in milliseconds; a stuck emulator holds the window no longer.
+constexpr std::chrono::milliseconds ControlSocketAnswerLimit{1500};
+
+} // namespace
+
+MachineActions::MachineActions(MachineView& view, MachineSettings& settings, SettingsFiles& files,
+                               UserDialogs& dialogs, JobWatch& jobs, HostConventions host)
+    : view_(view), settings_(settings), files_(files), dialogs_(dialogs), jobs_(jobs), host_(std::move(host))
+{
+}
+
+void MachineActions::RestoreSettings()
+{
+    ReportErrors(dialogs_, [this] { files_.RestoreAtStartup(); });
+}
+
+void MachineActions::Launch()
+{
+    const bool echo = view_.LogsCommands();
+    const bool askEmulator = settings_.Accelerate() && ChecksKvmDevice(host_);
+    const std::string controlSocket = askEmulator ? platform::NewControlSocketPath().value_or("") : "";
+    LaunchHooks hooks;
+    hooks.Refuse = [this](const std::string& text) { dialogs_.Message(text); };
+    hooks.Accepted = [this, echo, askEmulator] {
+        view_.SwitchIndicatorOff();
+        if (askEmulator)
+            CheckAcceleration(echo);
+    };
+    if (echo)
+        hooks.Echo = [this](const std::string& commandLine) { view_.Log().print(commandLine); };
+    ReportErrors(dialogs_, [&] {
+        LaunchMachine(
+            settings_, hooks,
+            [&](const CommandLine& commandLine) { StartEmulator(commandLine, echo, controlSocket); }, host_,
+            controlSocket);
+    });
+}
+
+std::string MachineActions::AccelerateHint() const
+{
+    return fendrel::AccelerateHint(host_, platform::DeviceAccessError(jobs_.Runner().KvmDevice));
+}
+
+// The launch goes on either way: the emulator falls back to its software emulator by itself.
+void MachineActions::CheckAcceleration(bool echo)
+{
+    const int deviceError = platform::DeviceAccessError(jobs_.Runner().KvmDevice);
+    view_.ShowAccelerateHint(fendrel::AccelerateHint(host_, deviceError));
+    const std::string reason = KvmUnavailableReason(deviceError);
+    if (!reason.empty() && !accelerationReasonShown_) {
+        accelerationReasonShown_ = true;
+        dialogs_.Message(reason);
+    }
+    if (echo)
+        view_.Log().print(KvmCheckEcho(deviceError));
+}
+
+// A start that fails at once is the commonest trouble with an emulator, and it would go unseen:
+// its own words and the line it was given are shown then.
+void MachineActions::StartEmulator(const CommandLine& commandLine, bool echo, const std::string& controlSocket)
+{
+    ProgramJob& job = AsksForTerminal(commandLine.Arguments())
+                          ? jobs_.StartInTerminal(settings_.EmulatorFolder(), commandLine)
+                          : jobs_.Start(settings_.EmulatorFolder(), commandLine);
+    job.WatchFor(EmulatorStartWatch);
+    if (echo)
+        job.EchoOutcomeTo(view_.Log());
+    if (!controlSocket.empty()) {
+        job.NoteWhenLeftRunning([controlSocket] {
+            const std::optional<bool> kvmEnabled = platform::QueryKvmEnabled(controlSocket, ControlSocketAnswerLimit);
+            platform::RemoveSocketWhenEmulatorEnds(controlSocket);
+            return AccelerationOutcome(kvmEnabled);
+        });
+    }
+    job.Ended = [this, controlSocket, line = commandLine.Render()](const JobOutcome& outcome) {
+        if (!controlSocket.empty())
+            platform::RemoveSocketWhenEmulatorEnds(controlSocket);
+        if (!outcome.Succeeded())
+            dialogs_.Error(outcome.FailureText() + "\n\nCommand line: " + line);
+    };
+}
+
+void MachineActions::SaveConfig()
+{
+    ReportErrors(dialogs_, [this] { files_.SaveConfig(); });
+}
+
+void MachineActions::Defaults() { files_.SetDefaults(); }
+
+void MachineActions::Exit()
+{
+    bool saved = false;
+    ReportErrors(dialogs_, [&] {
+        files_.Exit();
+        saved = true;
+    });
+    if (saved)
+        view_.Close();
+}
+
+void MachineActions::ClearExtraOptions() { settings_.SetExtraOptions(""); }
+
+} // namespace fendrel

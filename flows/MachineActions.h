@@ -1,0 +1,64 @@
+#pragma once
+
+#include "DebugLog.h"
+#include "HostConventions.h"
+#include "JobWatch.h"
+#include "MachineSettings.h"
+#include "SettingsFiles.h"
+#include "UserDialogs.h"
+
+#include <chrono>
+#include <string>
+
+namespace fendrel {
+
+// What the main window's own buttons need of the window, besides the settings it shows.
+class MachineView {
+public:
+    virtual ~MachineView() = default;
+
+    // Whether the user asked for the debug log: launched lines and their outcomes go there then.
+    virtual bool LogsCommands() const = 0;
+    // The debug window; it may be made only when first asked for.
+    virtual DebugLog& Log() = 0;
+    virtual void SwitchIndicatorOff() = 0;
+    virtual void ShowAccelerateHint(const std::string& hint) = 0;
+    virtual void Close() = 0;
+};
+
+// The main window's machine buttons: Launch, Save Config, Defaults, Exit and the one that clears
+// the extra options, and the settings restored as the window is made.
+class MachineActions {
+public:
+    // An emulator that fails this soon after its start is shown as a failed launch; one that runs
+    // longer is left alone.
+    static constexpr std::chrono::seconds EmulatorStartWatch{10};
+
+    MachineActions(MachineView& view, MachineSettings& settings, SettingsFiles& files, UserDialogs& dialogs,
+                   JobWatch& jobs, HostConventions host = HostConventions::Native());
+
+    void RestoreSettings();
+    void Launch();
+    void SaveConfig();
+    void Defaults();
+    // The window closes only once config.ini is written, so the settings are not lost.
+    void Exit();
+    void ClearExtraOptions();
+
+    // The "Accelerate" box's hint as the accelerator's device stands now.
+    std::string AccelerateHint() const;
+
+private:
+    void CheckAcceleration(bool echo);
+    void StartEmulator(const CommandLine& commandLine, bool echo, const std::string& controlSocket);
+
+    MachineView& view_;
+    MachineSettings& settings_;
+    SettingsFiles& files_;
+    UserDialogs& dialogs_;
+    JobWatch& jobs_;
+    HostConventions host_;
+    bool accelerationReasonShown_ = false; // once per run
+};
+
+} // namespace fendrel

@@ -1,0 +1,79 @@
+#pragma once
+
+#include "ChangeIndicator.h"
+#include "DebugLog.h"
+#include "MachineActions.h"
+#include "MachineSettings.h"
+#include "MainWindowControls.h"
+#include "SettingsFiles.h"
+#include "UserDialogs.h"
+
+#include <QWidget>
+
+class QDialog;
+
+namespace fendrel {
+
+// The main window `Form1`. It keeps its controls and the one MachineSettings in step both ways:
+// control edits drive the model, and every real change of the model is shown in its control.
+class MainWindow : public QWidget, public SettingsWindow, public MachineView {
+    Q_OBJECT
+public:
+    MainWindow(UserDialogs& dialogs, JobWatch& jobs, QWidget* parent = nullptr);
+
+    // The information windows are made after the main window; they are handed over before it is
+    // shown.
+    void AttachInfoWindows(DebugLog& debugLog, QDialog& about);
+
+    MachineSettings& Settings() { return settings_; }
+    UserDialogs& Dialogs() { return dialogs_; }
+    const DiskToolsControls& DiskToolControls() const { return c_.tools; }
+
+    int Top() const override;
+    int Left() const override;
+    void SetTop(int top) override;
+    void SetLeft(int left) override;
+    bool TitleBarInReachAt(int top, int left) const override;
+    void StopIndicatorTimer() override;
+    void SwitchIndicatorOff() override;
+
+    bool LogsCommands() const override;
+    DebugLog& Log() override;
+    void ShowAccelerateHint(const std::string& hint) override;
+    void Close() override;
+
+public slots:
+    void BlinkIndicator();
+    void PointerClicked();
+    void AboutClicked();
+    void LaunchClicked();
+    void SaveConfigClicked();
+    void DefaultsClicked();
+    void ExitClicked();
+    void ClearOptionsClicked(); // the extra options' clear button
+
+signals:
+    void Closed();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void PrepareAtStart();
+    void FillChoiceTables();
+    void ConnectControls();
+    void ShowField(Field field);
+    void ShowDerivedStates();
+    QComboBox& ListOf(Field listField) const;
+
+    MachineSettings settings_;
+    SettingsFiles files_;
+    UserDialogs& dialogs_;
+    DebugLog* debugLog_ = nullptr;
+    QDialog* about_ = nullptr;
+    MainWindowControls c_;
+    ChangeIndicator indicator_;
+    MachineActions actions_;
+};
+
+} // namespace fendrel

@@ -1,0 +1,23 @@
+#include "Program.h"
+
+#include "Pictures.h"
+
+#include <QApplication>
+
+namespace fendrel {
+
+Program::Program(UserDialogs& dialogs, const ProgramRunner& programs)
+    : jobs_(programs), jobTimer_(jobs_), mainWindow(dialogs, jobs_),
+      createDiskDialog(dialogs, debugWindow, jobs_),
+      diskTools(mainWindow.DiskToolControls(), mainWindow.Settings(), dialogs, debugWindow, createDiskDialog, jobs_)
+{
+    mainWindow.AttachInfoWindows(debugWindow, aboutWindow);
+    QApplication::setWindowIcon(SvgIcon(":/pictures/fendrel.svg"));
+    // The main window ends the run itself, whatever other windows are still shown.
+    QApplication::setQuitOnLastWindowClosed(false);
+    QObject::connect(&mainWindow, &MainWindow::Closed, qApp, &QCoreApplication::quit);
+}
+
+void Program::Show() { mainWindow.show(); }
+
+} // namespace fendrel

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "AboutWindow.h"
+#include "DebugWindow.h"
+#include "DiskTools.h"
+#include "CreateDiskDialog.h"
+#include "MainWindow.h"
+#include "JobTimer.h"
+#include "JobWatch.h"
+#include "UserDialogs.h"
+
+namespace fendrel {
+
+// The program's windows, each made once, in this order, and living for the whole run. Only the
+// main window is shown; closing it by any means ends the program.
+class Program {
+public:
+    Program(UserDialogs& dialogs, const ProgramRunner& programs);
+
+    void Show();
+
+private:
+    JobWatch jobs_;
+    JobTimer jobTimer_;
+
+public:
+    MainWindow mainWindow;
+    DebugWindow debugWindow;
+    AboutWindow aboutWindow;
+    CreateDiskDialog createDiskDialog;
+    DiskTools diskTools; // the image tools and drive slots of the main window
+};
+
+} // namespace fendrel
