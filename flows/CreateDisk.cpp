@@ -1,16 +1,20 @@
 #include "CreateDisk.h"
 
 #include "DialogFilters.h"
-#include "ProgramInfo.h"
 #include "ImageCommands.h"
 #include "ImageFormats.h"
+#include "ProgramInfo.h"
 #include "ReportErrors.h"
 
 namespace fendrel {
 
 CreateDisk::CreateDisk(CreateDiskView& view, UserDialogs& dialogs, DebugLog& debugLog, JobWatch& jobs,
                        HostConventions host)
-    : view_(view), dialogs_(dialogs), debugLog_(debugLog), jobs_(jobs), host_(std::move(host)),
+    : view_(view),
+      dialogs_(dialogs),
+      debugLog_(debugLog),
+      jobs_(jobs),
+      host_(std::move(host)),
       emulatorFolder_(host_.DefaultEmulatorFolder)
 {
 }

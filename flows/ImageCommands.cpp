@@ -47,8 +47,7 @@ CommandLine ConvertImageCommand(const std::string& emulatorFolder, const std::st
 }
 
 CommandLine ResizeImageCommand(const std::string& emulatorFolder, const std::string& imagePath,
-                               const std::string& amount, const std::string& unitCaption,
-                               const HostConventions& host)
+                               const std::string& amount, const std::string& unitCaption, const HostConventions& host)
 {
     CommandLine line = ToolCommand(emulatorFolder, host, "resize");
     line.AddQuoted(imagePath).Add("+" + amount + unitCaption.substr(0, 1));

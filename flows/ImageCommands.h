@@ -16,8 +16,7 @@ CommandLine CreateImageCommand(const std::string& emulatorFolder, const std::str
 
 // The output format follows the output file's extension; qemu-img counts its progress (-p).
 CommandLine ConvertImageCommand(const std::string& emulatorFolder, const std::string& inputPath,
-                                const std::string& outputPath,
-                                const HostConventions& host = HostConventions::Native());
+                                const std::string& outputPath, const HostConventions& host = HostConventions::Native());
 
 // The unit is the first letter of unitCaption ("MB" gives M, "GB" gives G).
 CommandLine ResizeImageCommand(const std::string& emulatorFolder, const std::string& imagePath,

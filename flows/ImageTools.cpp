@@ -8,7 +8,12 @@ namespace fendrel {
 
 ImageTools::ImageTools(ImageToolsView& view, MachineSettings& settings, UserDialogs& dialogs, DebugLog& debugLog,
                        JobWatch& jobs, HostConventions host)
-    : view_(view), settings_(settings), dialogs_(dialogs), debugLog_(debugLog), jobs_(jobs), host_(std::move(host)),
+    : view_(view),
+      settings_(settings),
+      dialogs_(dialogs),
+      debugLog_(debugLog),
+      jobs_(jobs),
+      host_(std::move(host)),
       convertProgress_([&view](int running, int percent) { view.ShowConversions(running, percent); })
 {
 }

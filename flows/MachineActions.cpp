@@ -15,9 +15,14 @@ constexpr std::chrono::milliseconds ControlSocketAnswerLimit{1500};
 
 } // namespace
 
-MachineActions::MachineActions(MachineView& view, MachineSettings& settings, SettingsFiles& files,
-                               UserDialogs& dialogs, JobWatch& jobs, HostConventions host)
-    : view_(view), settings_(settings), files_(files), dialogs_(dialogs), jobs_(jobs), host_(std::move(host))
+MachineActions::MachineActions(MachineView& view, MachineSettings& settings, SettingsFiles& files, UserDialogs& dialogs,
+                               JobWatch& jobs, HostConventions host)
+    : view_(view),
+      settings_(settings),
+      files_(files),
+      dialogs_(dialogs),
+      jobs_(jobs),
+      host_(std::move(host))
 {
 }
 
@@ -42,9 +47,8 @@ void MachineActions::Launch()
         hooks.Echo = [this](const std::string& commandLine) { view_.Log().print(commandLine); };
     ReportErrors(dialogs_, [&] {
         LaunchMachine(
-            settings_, hooks,
-            [&](const CommandLine& commandLine) { StartEmulator(commandLine, echo, controlSocket); }, host_,
-            controlSocket);
+            settings_, hooks, [&](const CommandLine& commandLine) { StartEmulator(commandLine, echo, controlSocket); },
+            host_, controlSocket);
     });
 }
 

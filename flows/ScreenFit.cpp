@@ -23,8 +23,8 @@ ScreenRect MovedInside(ScreenRect frame, const ScreenRect& area)
 bool TitleBarInReach(const ScreenRect& frame, int titleBarHeight, const std::vector<ScreenRect>& areas)
 {
     return std::any_of(areas.begin(), areas.end(), [&](const ScreenRect& area) {
-        const int shownWidth = std::min(frame.left + frame.width, area.left + area.width) -
-                               std::max(frame.left, area.left);
+        const int shownWidth =
+            std::min(frame.left + frame.width, area.left + area.width) - std::max(frame.left, area.left);
         const bool fullHeight = frame.top >= area.top && frame.top + titleBarHeight <= area.top + area.height;
         return fullHeight && shownWidth >= titleBarHeight;
     });

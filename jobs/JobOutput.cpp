@@ -34,7 +34,8 @@ std::string_view Trim(std::string_view text)
 }
 
 // qemu-img -p rewrites one line with "\r", so a count is a piece of its own between line breaks.
-template <typename Visit> void ForEachPiece(std::string_view log, Visit visit)
+template <typename Visit>
+void ForEachPiece(std::string_view log, Visit visit)
 {
     while (!log.empty()) {
         const auto end = log.find_first_of("\r\n");

@@ -35,7 +35,8 @@ ProgramJob& JobWatch::StartWith(const decltype(ProgramRunner::Start)& start, con
     logsToClear_ = logFolder;
 
     const bool wasIdle = jobs_.empty();
-    ProgramJob& job = *jobs_.emplace_back(std::make_unique<ProgramJob>(program, std::move(logPath), std::move(process)));
+    ProgramJob& job =
+        *jobs_.emplace_back(std::make_unique<ProgramJob>(program, std::move(logPath), std::move(process)));
     if (wasIdle && Started)
         Started();
     return job;

@@ -23,7 +23,9 @@ ProgramRunner ProgramRunner::Native()
 }
 
 ProgramJob::ProgramJob(std::string program, std::string logPath, std::unique_ptr<platform::WatchedProcess> process)
-    : program_(std::move(program)), logPath_(std::move(logPath)), process_(std::move(process)),
+    : program_(std::move(program)),
+      logPath_(std::move(logPath)),
+      process_(std::move(process)),
       started_(std::chrono::steady_clock::now())
 {
 }

@@ -17,12 +17,10 @@ namespace fendrel {
 // The outside programs as the windows run them; tests put their own in their place.
 struct ProgramRunner {
     std::function<bool(const std::string& programPath)> Exists;
-    std::function<std::unique_ptr<platform::WatchedProcess>(const CommandLine& commandLine,
-                                                            const std::string& logPath)>
+    std::function<std::unique_ptr<platform::WatchedProcess>(const CommandLine& commandLine, const std::string& logPath)>
         Start;
     // As Start, for a program that talks to its terminal.
-    std::function<std::unique_ptr<platform::WatchedProcess>(const CommandLine& commandLine,
-                                                            const std::string& logPath)>
+    std::function<std::unique_ptr<platform::WatchedProcess>(const CommandLine& commandLine, const std::string& logPath)>
         StartInTerminal;
     std::string KvmDevice; // checked before a launch asks for KVM
 

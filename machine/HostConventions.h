@@ -6,10 +6,10 @@ namespace fendrel {
 
 // The three places where a command line depends on the host it runs on.
 struct HostConventions {
-    std::string Separator;           // between the emulator folder and a program name
-    std::string ExecutableSuffix;    // appended to the system emulators' names
+    std::string Separator;        // between the emulator folder and a program name
+    std::string ExecutableSuffix; // appended to the system emulators' names
     std::string DefaultEmulatorFolder;
-    std::string Accelerator;         // the host's hardware accelerator, as the emulator names it
+    std::string Accelerator; // the host's hardware accelerator, as the emulator names it
 
     static HostConventions Windows();
     static HostConventions Posix();

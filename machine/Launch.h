@@ -11,8 +11,8 @@ namespace fendrel {
 
 // What LaunchMachine needs of its caller's user interface.
 struct LaunchHooks {
-    std::function<void(const std::string& text)> Refuse;  // shows the text, returns when acknowledged
-    std::function<void()> Accepted;                       // the launch passed its drive check
+    std::function<void(const std::string& text)> Refuse;      // shows the text, returns when acknowledged
+    std::function<void()> Accepted;                           // the launch passed its drive check
     std::function<void(const std::string& commandLine)> Echo; // optional
 };
 

@@ -22,7 +22,8 @@ std::array<ListChoice, ListFields.size()> InitialChoices()
 } // namespace
 
 MachineSettings::MachineSettings(const HostConventions& host)
-    : lists_(InitialChoices()), emulatorFolder_(host.DefaultEmulatorFolder)
+    : lists_(InitialChoices()),
+      emulatorFolder_(host.DefaultEmulatorFolder)
 {
 }
 
@@ -54,10 +55,14 @@ void MachineSettings::SetHardDiskImage(const std::string& path) { Update(Field::
 void MachineSettings::SetCdImage(const std::string& path) { Update(Field::CdImage, cdImage_, path); }
 void MachineSettings::SetBoot(BootDevice device) { Update(Field::Boot, boot_, device); }
 void MachineSettings::SetExtraOptions(const std::string& text) { Update(Field::ExtraOptions, extraOptions_, text); }
-void MachineSettings::SetEmulatorFolder(const std::string& folder) { Update(Field::EmulatorFolder, emulatorFolder_, folder); }
+void MachineSettings::SetEmulatorFolder(const std::string& folder)
+{
+    Update(Field::EmulatorFolder, emulatorFolder_, folder);
+}
 void MachineSettings::SetAccelerate(bool on) { Update(Field::Accelerate, accelerate_, on); }
 
-template <typename T> void MachineSettings::Update(Field field, T& member, const T& value)
+template <typename T>
+void MachineSettings::Update(Field field, T& member, const T& value)
 {
     if (member == value)
         return;

@@ -57,7 +57,8 @@ public:
 
 private:
     void Assign(Field listField, const ListChoice& value);
-    template <typename T> void Update(Field field, T& member, const T& value);
+    template <typename T>
+    void Update(Field field, T& member, const T& value);
     void Notify(Field field);
 
     std::array<ListChoice, ListFields.size()> lists_; // in the order of ListFields

@@ -4,6 +4,7 @@
 
 #ifdef _WIN32
 #include <windows.h>
+
 #include <oleauto.h>
 #endif
 
@@ -67,8 +68,8 @@ std::optional<std::string> ReadPresentLine(const std::string& path, int lineNumb
 
 void WriteSixLines(const std::string& path, const std::array<std::string, 6>& values)
 {
-    Check(Take(OpenConfigPut(path.c_str(), values[0].c_str(), values[1].c_str(), values[2].c_str(),
-                             values[3].c_str(), values[4].c_str(), values[5].c_str())),
+    Check(Take(OpenConfigPut(path.c_str(), values[0].c_str(), values[1].c_str(), values[2].c_str(), values[3].c_str(),
+                             values[4].c_str(), values[5].c_str())),
           path);
 }
 

@@ -11,7 +11,6 @@ namespace {
 
 constexpr std::string_view AccelerateKey = "Accelerate";
 
-
 } // namespace
 
 std::string BuildProfileLines(const MachineSettings& settings)

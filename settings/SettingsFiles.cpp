@@ -58,7 +58,9 @@ std::vector<std::string> ProfileLinesAfterCode()
 } // namespace
 
 SettingsFiles::SettingsFiles(MachineSettings& settings, SettingsWindow& window, const HostConventions& host)
-    : settings_(settings), window_(window), host_(host)
+    : settings_(settings),
+      window_(window),
+      host_(host)
 {
 }
 
@@ -112,9 +114,9 @@ void SettingsFiles::SaveMachine() const
 // Always the seven-line form: the folder is followed by an empty line, so line 6 holds the USB flag.
 void SettingsFiles::SaveConfigFile() const
 {
-    LineStore::WriteSixLines(ConfigFile, {std::to_string(window_.Top()), std::to_string(window_.Left()),
-                                          Flag(settings_.Use64Bit()), settings_.EmulatorFolder() + "\r\n",
-                                          Flag(settings_.UsbMouse()), "EOF"});
+    LineStore::WriteSixLines(ConfigFile,
+                             {std::to_string(window_.Top()), std::to_string(window_.Left()), Flag(settings_.Use64Bit()),
+                              settings_.EmulatorFolder() + "\r\n", Flag(settings_.UsbMouse()), "EOF"});
 }
 
 void SettingsFiles::SetDefaults()

@@ -16,8 +16,8 @@ public:
     // Whether the window's title bar, its top-left corner put here, would lie on some screen
     // where the user can take hold of it.
     virtual bool TitleBarInReachAt(int top, int left) const = 0;
-    virtual void StopIndicatorTimer() = 0;  // timer stopped, picture left as it is
-    virtual void SwitchIndicatorOff() = 0;  // timer stopped, picture hidden
+    virtual void StopIndicatorTimer() = 0; // timer stopped, picture left as it is
+    virtual void SwitchIndicatorOff() = 0; // timer stopped, picture hidden
 };
 
 // The four settings files in the current working folder, read and written through Dovrak.

@@ -24,17 +24,22 @@ namespace {
 const char* const kValues[6] = {"12", "34", "1", "/usr/bin", "0", "EOF"};
 std::string gContent;
 
-void WriteBare(const char* path, const char* temp, bool sync) {
+void WriteBare(const char* path, const char* temp, bool sync)
+{
     int fd = ::open(temp, O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
-    if (fd < 0) std::abort();
+    if (fd < 0)
+        std::abort();
     if (::write(fd, gContent.data(), gContent.size()) != static_cast<ssize_t>(gContent.size()))
         std::abort();
-    if (sync) ::fdatasync(fd);
+    if (sync)
+        ::fdatasync(fd);
     ::close(fd);
-    if (::rename(temp, path) != 0) std::abort();
+    if (::rename(temp, path) != 0)
+        std::abort();
 }
 
-void Get_OpenConfigGet(benchmark::State& state) {
+void Get_OpenConfigGet(benchmark::State& state)
+{
     for (auto _ : state) {
         DovrakResult r = OpenConfigGet("config.ini", 4);
         benchmark::DoNotOptimize(r[0]);
@@ -42,7 +47,8 @@ void Get_OpenConfigGet(benchmark::State& state) {
     }
 }
 
-void Get_BareOpenReadClose(benchmark::State& state) {
+void Get_BareOpenReadClose(benchmark::State& state)
+{
     char buffer[8192];
     for (auto _ : state) {
         int fd = ::open("config.ini", O_RDONLY | O_CLOEXEC);
@@ -53,20 +59,25 @@ void Get_BareOpenReadClose(benchmark::State& state) {
     }
 }
 
-void Put_OpenConfigPut(benchmark::State& state) {
+void Put_OpenConfigPut(benchmark::State& state)
+{
     for (auto _ : state)
-        SysFreeString(OpenConfigPut("config.ini", kValues[0], kValues[1], kValues[2], kValues[3],
-                                    kValues[4], kValues[5]));
+        SysFreeString(
+            OpenConfigPut("config.ini", kValues[0], kValues[1], kValues[2], kValues[3], kValues[4], kValues[5]));
 }
 
 // The same durable replacement by hand: write a temporary file, flush its data, rename it over.
-void Put_BareWriteSyncRename(benchmark::State& state) {
-    for (auto _ : state) WriteBare("config.ini", "config.ini.tmp", true);
+void Put_BareWriteSyncRename(benchmark::State& state)
+{
+    for (auto _ : state)
+        WriteBare("config.ini", "config.ini.tmp", true);
 }
 
 // The same without the flush, for reference.
-void Put_BareWriteRenameNoSync(benchmark::State& state) {
-    for (auto _ : state) WriteBare("config.ini", "config.ini.tmp", false);
+void Put_BareWriteRenameNoSync(benchmark::State& state)
+{
+    for (auto _ : state)
+        WriteBare("config.ini", "config.ini.tmp", false);
 }
 
 BENCHMARK(Get_OpenConfigGet);
@@ -78,7 +89,8 @@ BENCHMARK(Put_BareWriteRenameNoSync);
 // Shows the usual table and keeps each benchmark's time per iteration for the ratios.
 class Recorder : public benchmark::ConsoleReporter {
 public:
-    void ReportRuns(const std::vector<Run>& runs) override {
+    void ReportRuns(const std::vector<Run>& runs) override
+    {
         ConsoleReporter::ReportRuns(runs);
         for (const Run& run : runs)
             if (run.run_type == Run::RT_Iteration || run.aggregate_name == "median")
@@ -89,19 +101,23 @@ public:
 
 } // namespace
 
-int main(int argc, char** argv) {
+int main(int argc, char** argv)
+{
     std::string base = std::filesystem::temp_directory_path().string();
     std::vector<char*> rest;
     for (int i = 0; i < argc; ++i) {
-        if (std::strncmp(argv[i], "--folder=", 9) == 0) base = argv[i] + 9;
-        else rest.push_back(argv[i]);
+        if (std::strncmp(argv[i], "--folder=", 9) == 0)
+            base = argv[i] + 9;
+        else
+            rest.push_back(argv[i]);
     }
     std::string folder = base + "/dovrak-bench-XXXXXX";
-    if (!::mkdtemp(folder.data()) || ::chdir(folder.c_str()) != 0) return 1;
+    if (!::mkdtemp(folder.data()) || ::chdir(folder.c_str()) != 0)
+        return 1;
 
-    for (const char* v : kValues) gContent += std::string(v) + "\r\n";
-    SysFreeString(OpenConfigPut("config.ini", kValues[0], kValues[1], kValues[2], kValues[3],
-                                kValues[4], kValues[5]));
+    for (const char* v : kValues)
+        gContent += std::string(v) + "\r\n";
+    SysFreeString(OpenConfigPut("config.ini", kValues[0], kValues[1], kValues[2], kValues[3], kValues[4], kValues[5]));
 
     int restCount = static_cast<int>(rest.size());
     benchmark::Initialize(&restCount, rest.data());

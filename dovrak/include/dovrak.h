@@ -15,15 +15,15 @@
 #include <stdint.h>
 
 #ifdef _WIN32
-#  define DOVRAK_CALL __stdcall
-#  ifdef DOVRAK_BUILDING
-#    define DOVRAK_API __declspec(dllexport)
-#  else
-#    define DOVRAK_API __declspec(dllimport)
-#  endif
+#define DOVRAK_CALL __stdcall
+#ifdef DOVRAK_BUILDING
+#define DOVRAK_API __declspec(dllexport)
 #else
-#  define DOVRAK_CALL
-#  define DOVRAK_API __attribute__((visibility("default")))
+#define DOVRAK_API __declspec(dllimport)
+#endif
+#else
+#define DOVRAK_CALL
+#define DOVRAK_API __attribute__((visibility("default")))
 #endif
 
 /* The pointer SysAllocStringByteLen gives: the first byte of the result. */
@@ -47,16 +47,20 @@ typedef char* DovrakResult;
  * DOVRAK_NO_SYSSTRING_INLINES before including this header if another header already gives them.
  */
 #if !defined(_WIN32) && !defined(DOVRAK_NO_SYSSTRING_INLINES)
-#  include <stdlib.h>
-#  include <string.h>
+#include <stdlib.h>
+#include <string.h>
 /* Releases a result; a null pointer is allowed and does nothing. */
-static inline void SysFreeString(DovrakResult result) {
-    if (result) free(result - 4);
+static inline void SysFreeString(DovrakResult result)
+{
+    if (result)
+        free(result - 4);
 }
 /* The byte count of a result (the zero byte after it not counted); 0 for a null pointer. */
-static inline uint32_t SysStringByteLen(DovrakResult result) {
+static inline uint32_t SysStringByteLen(DovrakResult result)
+{
     uint32_t count = 0;
-    if (result) memcpy(&count, result - 4, sizeof count);
+    if (result)
+        memcpy(&count, result - 4, sizeof count);
     return count;
 }
 #endif
@@ -106,14 +110,12 @@ DOVRAK_API DovrakResult DOVRAK_CALL dec2Bin(int32_t number);
 
 /* Line-file store */
 DOVRAK_API DovrakResult DOVRAK_CALL OpenConfigGet(const char* path, int32_t lineNumber);
-DOVRAK_API DovrakResult DOVRAK_CALL OpenConfigPut(const char* path, const char* v1, const char* v2,
-                                                  const char* v3, const char* v4, const char* v5,
-                                                  const char* v6);
-DOVRAK_API DovrakResult DOVRAK_CALL MachineSave(const char* path, const char* v1, const char* v2,
-                                                const char* v3, const char* v4, int32_t unused1,
-                                                int32_t unused2, int32_t unused3);
-DOVRAK_API DovrakResult DOVRAK_CALL SaveM(const char* path, const char* code, const char* hdd,
-                                          const char* cdrom, const char* unused);
+DOVRAK_API DovrakResult DOVRAK_CALL OpenConfigPut(const char* path, const char* v1, const char* v2, const char* v3,
+                                                  const char* v4, const char* v5, const char* v6);
+DOVRAK_API DovrakResult DOVRAK_CALL MachineSave(const char* path, const char* v1, const char* v2, const char* v3,
+                                                const char* v4, int32_t unused1, int32_t unused2, int32_t unused3);
+DOVRAK_API DovrakResult DOVRAK_CALL SaveM(const char* path, const char* code, const char* hdd, const char* cdrom,
+                                          const char* unused);
 
 /* Command runners */
 DOVRAK_API DovrakResult DOVRAK_CALL RunApp(const char* commandWithLineEnd, int32_t unused);
@@ -123,9 +125,8 @@ DOVRAK_API DovrakResult DOVRAK_CALL QConvert(const char* folderWithLineEnd, cons
 
 /* Registry */
 DOVRAK_API DovrakResult DOVRAK_CALL ReadReg(const char* root, const char* subKey, const char* valueName);
-DOVRAK_API DovrakResult DOVRAK_CALL WriteRegistry(const char* root, const char* subKey,
-                                                  const char* valueName, const char* kind,
-                                                  const char* data);
+DOVRAK_API DovrakResult DOVRAK_CALL WriteRegistry(const char* root, const char* subKey, const char* valueName,
+                                                  const char* kind, const char* data);
 
 /* Message boxes, sound, identity */
 DOVRAK_API DovrakResult DOVRAK_CALL sMessageOK(const char* message, const char* caption);

@@ -33,7 +33,8 @@ namespace {
 
 constexpr std::size_t kLongestName = 200;
 
-const char* RootFolder(RootKey root) {
+const char* RootFolder(RootKey root)
+{
     switch (root) {
     case RootKey::ClassesRoot: return "ROOT";
     case RootKey::LocalMachine: return "MACHINE";
@@ -44,26 +45,29 @@ const char* RootFolder(RootKey root) {
     return nullptr;
 }
 
-std::string ConfigHome() {
+std::string ConfigHome()
+{
     const char* xdg = ::getenv("XDG_CONFIG_HOME");
-    if (xdg && xdg[0] == '/') return xdg;
+    if (xdg && xdg[0] == '/')
+        return xdg;
     const char* home = ::getenv("HOME");
     std::string base;
     if (home && home[0] == '/') {
         base = home;
     } else {
         std::vector<char> buffer(16384);
-        passwd entry {};
+        passwd entry{};
         passwd* found = nullptr;
-        if (::getpwuid_r(::getuid(), &entry, buffer.data(), buffer.size(), &found) == 0 && found &&
-            found->pw_dir)
+        if (::getpwuid_r(::getuid(), &entry, buffer.data(), buffer.size(), &found) == 0 && found && found->pw_dir)
             base = found->pw_dir;
     }
-    if (base.empty()) return {};
+    if (base.empty())
+        return {};
     return base + "/.config";
 }
 
-std::uint64_t Fnv1a(std::string_view bytes, std::uint64_t basis) {
+std::uint64_t Fnv1a(std::string_view bytes, std::uint64_t basis)
+{
     std::uint64_t h = basis;
     for (unsigned char c : bytes) {
         h ^= c;
@@ -72,10 +76,12 @@ std::uint64_t Fnv1a(std::string_view bytes, std::uint64_t basis) {
     return h;
 }
 
-std::string FileNameOf(std::string_view name) {
+std::string FileNameOf(std::string_view name)
+{
     std::string lower;
     lower.reserve(name.size());
-    for (char c : name) lower += (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
+    for (char c : name)
+        lower += (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
     std::string out;
     for (std::size_t i = 0; i < lower.size(); ++i) {
         unsigned char c = static_cast<unsigned char>(lower[i]);
@@ -103,91 +109,119 @@ bool Refused(std::string_view name) { return name == "." || name == ".."; }
 
 // The folder of a key, or empty when the path names no key in the store: the root is none, a part
 // is empty (a leading, doubled or trailing backslash) or refused.
-std::string KeyFolder(RootKey root, const char* subKey) {
+std::string KeyFolder(RootKey root, const char* subKey)
+{
     const char* rootName = RootFolder(root);
-    if (!rootName) return {};
+    if (!rootName)
+        return {};
     std::string home = ConfigHome();
-    if (home.empty()) return {};
+    if (home.empty())
+        return {};
     std::string folder = home + "/dovrak/registry/" + rootName;
     std::string_view path = subKey ? std::string_view(subKey) : std::string_view();
-    if (path.empty()) return folder;
+    if (path.empty())
+        return folder;
     std::size_t start = 0;
     for (;;) {
         std::size_t end = path.find('\\', start);
         std::string_view part = path.substr(start, end == std::string_view::npos ? end : end - start);
-        if (part.empty() || Refused(part)) return {};
+        if (part.empty() || Refused(part))
+            return {};
         folder += '/';
         folder += FileNameOf(part);
-        if (end == std::string_view::npos) break;
+        if (end == std::string_view::npos)
+            break;
         start = end + 1;
     }
     return folder;
 }
 
 // The file of a value, or empty when its name is refused.
-std::string ValueFile(const std::string& keyFolder, const char* valueName) {
+std::string ValueFile(const std::string& keyFolder, const char* valueName)
+{
     std::string_view name = valueName ? std::string_view(valueName) : std::string_view();
-    if (Refused(name)) return {};
+    if (Refused(name))
+        return {};
     return keyFolder + "/=" + FileNameOf(name);
 }
 
-bool MakeFolders(const std::string& folder) {
+bool MakeFolders(const std::string& folder)
+{
     struct stat st {};
-    if (::stat(folder.c_str(), &st) == 0 && S_ISDIR(st.st_mode)) return true;
+    if (::stat(folder.c_str(), &st) == 0 && S_ISDIR(st.st_mode))
+        return true;
     for (std::size_t slash = folder.find('/', 1);; slash = folder.find('/', slash + 1)) {
         std::string part = folder.substr(0, slash);
-        if (::mkdir(part.c_str(), 0700) != 0 && errno != EEXIST) return false;
-        if (slash == std::string::npos) break;
+        if (::mkdir(part.c_str(), 0700) != 0 && errno != EEXIST)
+            return false;
+        if (slash == std::string::npos)
+            break;
     }
-    if (::stat(folder.c_str(), &st) == 0 && S_ISDIR(st.st_mode)) return true;
+    if (::stat(folder.c_str(), &st) == 0 && S_ISDIR(st.st_mode))
+        return true;
     errno = ENOTDIR;
     return false;
 }
 
 } // namespace
 
-bool RegistryQuery(RootKey root, const char* subKey, const char* valueName, std::uint32_t& type,
-                   unsigned char* data, std::uint32_t capacity, std::uint32_t& size) {
+bool RegistryQuery(RootKey root, const char* subKey, const char* valueName, std::uint32_t& type, unsigned char* data,
+                   std::uint32_t capacity, std::uint32_t& size)
+{
     std::string key = KeyFolder(root, subKey);
-    if (key.empty()) return false;
+    if (key.empty())
+        return false;
     std::string value = ValueFile(key, valueName);
-    if (value.empty()) return false;
+    if (value.empty())
+        return false;
     InputFile file(value.c_str());
-    if (!file.IsOpen()) return false;
+    if (!file.IsOpen())
+        return false;
     std::vector<char> bytes(std::size_t{4} + capacity + 1);
     std::size_t have = 0;
     while (have < bytes.size()) {
         std::ptrdiff_t got = file.Read(bytes.data() + have, bytes.size() - have);
-        if (got < 0) return false;
-        if (got == 0) break;
+        if (got < 0)
+            return false;
+        if (got == 0)
+            break;
         have += static_cast<std::size_t>(got);
     }
-    if (have < 4 || have - 4 > capacity) return false; // damaged, or more data than fits
+    if (have < 4 || have - 4 > capacity)
+        return false; // damaged, or more data than fits
     type = static_cast<unsigned char>(bytes[0]) | (static_cast<unsigned char>(bytes[1]) << 8) |
            (static_cast<unsigned char>(bytes[2]) << 16) |
            (static_cast<std::uint32_t>(static_cast<unsigned char>(bytes[3])) << 24);
     size = static_cast<std::uint32_t>(have - 4);
-    for (std::uint32_t i = 0; i < size; ++i) data[i] = static_cast<unsigned char>(bytes[4 + i]);
+    for (std::uint32_t i = 0; i < size; ++i)
+        data[i] = static_cast<unsigned char>(bytes[4 + i]);
     return true;
 }
 
 std::string RegistrySet(RootKey root, const char* subKey, const char* valueName, std::uint32_t type,
-                        const unsigned char* data, std::uint32_t size) {
+                        const unsigned char* data, std::uint32_t size)
+{
     std::string key = KeyFolder(root, subKey);
-    if (key.empty()) return "the key path is not usable";
+    if (key.empty())
+        return "the key path is not usable";
     std::string value = ValueFile(key, valueName);
-    if (value.empty()) return "the value name is not usable";
-    if (!MakeFolders(key)) return "the key could not be created: " + SystemErrorText(errno);
+    if (value.empty())
+        return "the value name is not usable";
+    if (!MakeFolders(key))
+        return "the key could not be created: " + SystemErrorText(errno);
 
     // Writers of the same key, in any process, take turns.
     int lock = ::open((key + "/.lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
-    if (lock < 0) return "the key could not be locked: " + SystemErrorText(errno);
+    if (lock < 0)
+        return "the key could not be locked: " + SystemErrorText(errno);
     while (::flock(lock, LOCK_EX) != 0 && errno == EINTR) {
     }
     std::string bytes;
     bytes.reserve(std::size_t{4} + size);
-    for (int i = 0; i < 4; ++i) bytes += static_cast<char>((type >> (8 * i)) & 0xFF);
-    if (size > 0) bytes.append(reinterpret_cast<const char*>(data), size);
+    for (int i = 0; i < 4; ++i)
+        bytes += static_cast<char>((type >> (8 * i)) & 0xFF);
+    if (size > 0)
+        bytes.append(reinterpret_cast<const char*>(data), size);
     int error = ReplaceWholeFile(value.c_str(), bytes, true);
     ::close(lock); // releases the lock
     return error == 0 ? std::string() : "the value could not be written: " + SystemErrorText(error);

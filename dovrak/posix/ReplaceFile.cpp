@@ -35,7 +35,8 @@ constexpr std::string_view kTempEnd = ".dovrak-tmp";
 constexpr std::size_t kLongestStem = 128; // leaves room for the rest in a 255-byte file name
 constexpr int kMostLinkHops = 40;
 
-std::uint64_t Fnv1a(std::string_view bytes) {
+std::uint64_t Fnv1a(std::string_view bytes)
+{
     std::uint64_t h = 14695981039346656037ull;
     for (unsigned char c : bytes) {
         h ^= c;
@@ -44,22 +45,28 @@ std::uint64_t Fnv1a(std::string_view bytes) {
     return h;
 }
 
-std::string FolderOf(const std::string& path) {
+std::string FolderOf(const std::string& path)
+{
     std::string::size_type slash = path.rfind('/');
     return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
 }
 
 // Where a write to `path` lands: symbolic links in its last part are followed, also to a file that
 // does not exist yet. 0, or the error number when the links lead nowhere.
-int FollowLinks(std::string& path) {
+int FollowLinks(std::string& path)
+{
     for (int hop = 0; hop < kMostLinkHops; ++hop) {
         struct stat st {};
-        if (::lstat(path.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) return 0;
+        if (::lstat(path.c_str(), &st) != 0 || !S_ISLNK(st.st_mode))
+            return 0;
         char to[PATH_MAX];
         ssize_t length = ::readlink(path.c_str(), to, sizeof to);
-        if (length < 0) return errno;
-        if (length == 0) return ENOENT;
-        if (static_cast<std::size_t>(length) == sizeof to) return ENAMETOOLONG;
+        if (length < 0)
+            return errno;
+        if (length == 0)
+            return ENOENT;
+        if (static_cast<std::size_t>(length) == sizeof to)
+            return ENAMETOOLONG;
         std::string next(to, static_cast<std::size_t>(length));
         path = next.front() == '/' ? next : FolderOf(path) + next;
     }
@@ -68,7 +75,8 @@ int FollowLinks(std::string& path) {
 
 // The start of the names of the temporary files that writers on this host make for the file at
 // `path`: ".<name>.<host>-".
-std::string TempPrefix(const std::string& path) {
+std::string TempPrefix(const std::string& path)
+{
     std::string name = path.substr(FolderOf(path).size());
     char buffer[40];
     if (name.size() > kLongestStem) {
@@ -82,7 +90,8 @@ std::string TempPrefix(const std::string& path) {
 }
 
 // The writer's process id in a temporary name that starts with `prefix`, or 0 for any other name.
-pid_t WriterOf(std::string_view name, const std::string& prefix) {
+pid_t WriterOf(std::string_view name, const std::string& prefix)
+{
     if (name.size() <= prefix.size() + kTempEnd.size() || name.compare(0, prefix.size(), prefix) != 0 ||
         name.substr(name.size() - kTempEnd.size()) != kTempEnd)
         return 0;
@@ -91,14 +100,17 @@ pid_t WriterOf(std::string_view name, const std::string& prefix) {
     std::size_t digits = 0;
     while (digits < rest.size() && digits < 10 && rest[digits] >= '0' && rest[digits] <= '9')
         pid = pid * 10 + (rest[digits++] - '0');
-    if (digits == 0 || digits == rest.size() || rest[digits] != '-' || pid > INT_MAX) return 0;
+    if (digits == 0 || digits == rest.size() || rest[digits] != '-' || pid > INT_MAX)
+        return 0;
     return static_cast<pid_t>(pid);
 }
 
 // Removes the temporary files in `folder` that start with `prefix` and whose writers are gone.
-void RemoveLeftTemps(const std::string& folder, const std::string& prefix) {
+void RemoveLeftTemps(const std::string& folder, const std::string& prefix)
+{
     DIR* dir = ::opendir(folder.empty() ? "." : folder.c_str());
-    if (!dir) return;
+    if (!dir)
+        return;
     while (const dirent* entry = ::readdir(dir)) {
         pid_t writer = WriterOf(entry->d_name, prefix);
         if (writer > 0 && ::kill(writer, 0) != 0 && errno == ESRCH)
@@ -108,26 +120,31 @@ void RemoveLeftTemps(const std::string& folder, const std::string& prefix) {
 }
 
 // A new temporary file whose name starts with `start`: its descriptor, or -1 with errno set.
-int CreateTemp(const std::string& start, std::string& temp) {
+int CreateTemp(const std::string& start, std::string& temp)
+{
     static std::atomic<unsigned long> next{0};
     for (int attempt = 0; attempt < 100; ++attempt) {
         temp = start + std::to_string(::getpid()) + "-" + std::to_string(next++) + std::string(kTempEnd);
         int fd;
-        do fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        do
+            fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
         while (fd < 0 && errno == EINTR);
-        if (fd >= 0 || errno != EEXIST) return fd;
+        if (fd >= 0 || errno != EEXIST)
+            return fd;
     }
     errno = EEXIST;
     return -1;
 }
 
-bool WriteAll(int fd, std::string_view bytes) {
+bool WriteAll(int fd, std::string_view bytes)
+{
     const char* data = bytes.data();
     std::size_t size = bytes.size();
     while (size > 0) {
         ssize_t put = ::write(fd, data, size);
         if (put < 0) {
-            if (errno == EINTR) continue;
+            if (errno == EINTR)
+                continue;
             return false;
         }
         data += put;
@@ -137,38 +154,50 @@ bool WriteAll(int fd, std::string_view bytes) {
 }
 
 // Flushes the file's data to disk; a device or a pipe, which has nothing to flush, counts as done.
-bool SyncData(int fd) {
+bool SyncData(int fd)
+{
     int rc;
-    do rc = ::fdatasync(fd);
+    do
+        rc = ::fdatasync(fd);
     while (rc != 0 && errno == EINTR);
     return rc == 0 || errno == EINVAL;
 }
 
 // Writes `bytes` over the old content of the file itself. Not crash-safe: only for a file whose
 // folder lets no temporary file be made.
-int WriteInPlace(const std::string& target, std::string_view bytes) {
+int WriteInPlace(const std::string& target, std::string_view bytes)
+{
     int fd;
-    do fd = ::open(target.c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC | O_NOCTTY);
+    do
+        fd = ::open(target.c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC | O_NOCTTY);
     while (fd < 0 && errno == EINTR);
-    if (fd < 0) return errno;
+    if (fd < 0)
+        return errno;
     int error = 0;
-    if (!WriteAll(fd, bytes) || !SyncData(fd)) error = errno;
-    if (::close(fd) != 0 && error == 0) error = errno;
+    if (!WriteAll(fd, bytes) || !SyncData(fd))
+        error = errno;
+    if (::close(fd) != 0 && error == 0)
+        error = errno;
     return error;
 }
 
 } // namespace
 
-int ReplaceWholeFile(const char* path, std::string_view bytes, bool durableName) {
-    if (!path || !*path) return ENOENT;
+int ReplaceWholeFile(const char* path, std::string_view bytes, bool durableName)
+{
+    if (!path || !*path)
+        return ENOENT;
     std::string target = path;
-    if (int error = FollowLinks(target)) return error;
+    if (int error = FollowLinks(target))
+        return error;
 
     struct stat old {};
     const bool exists = ::stat(target.c_str(), &old) == 0;
-    if (exists && S_ISDIR(old.st_mode)) return EISDIR;
+    if (exists && S_ISDIR(old.st_mode))
+        return EISDIR;
     // The file's own permission decides, whatever its folder would allow.
-    if (exists && ::faccessat(AT_FDCWD, target.c_str(), W_OK, AT_EACCESS) != 0) return errno;
+    if (exists && ::faccessat(AT_FDCWD, target.c_str(), W_OK, AT_EACCESS) != 0)
+        return errno;
 
     const std::string folder = FolderOf(target);
     const std::string prefix = TempPrefix(target);
@@ -177,16 +206,21 @@ int ReplaceWholeFile(const char* path, std::string_view bytes, bool durableName)
     int fd = CreateTemp(folder + prefix, temp);
     if (fd < 0) {
         int error = errno;
-        if (exists && (error == EACCES || error == EROFS)) return WriteInPlace(target, bytes);
+        if (exists && (error == EACCES || error == EROFS))
+            return WriteInPlace(target, bytes);
         return error;
     }
 
     int error = 0;
     // A replaced file keeps its permission bits; a new one gets 0666 less the umask.
-    if (exists && S_ISREG(old.st_mode)) (void)::fchmod(fd, old.st_mode & 07777);
-    if (!WriteAll(fd, bytes) || !SyncData(fd)) error = errno;
-    if (::close(fd) != 0 && error == 0) error = errno;
-    if (error == 0 && ::rename(temp.c_str(), target.c_str()) != 0) error = errno;
+    if (exists && S_ISREG(old.st_mode))
+        (void)::fchmod(fd, old.st_mode & 07777);
+    if (!WriteAll(fd, bytes) || !SyncData(fd))
+        error = errno;
+    if (::close(fd) != 0 && error == 0)
+        error = errno;
+    if (error == 0 && ::rename(temp.c_str(), target.c_str()) != 0)
+        error = errno;
     if (error != 0) {
         ::unlink(temp.c_str());
         return error;

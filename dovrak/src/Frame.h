@@ -15,7 +15,8 @@ namespace dovrak {
 
 // Runs `build`; if it throws (memory ran out), the result is the empty text of fixed length n.
 template <class Build>
-DovrakResult Guard(std::size_t n, Build&& build) noexcept {
+DovrakResult Guard(std::size_t n, Build&& build) noexcept
+{
     try {
         return build();
     } catch (...) {
@@ -25,12 +26,14 @@ DovrakResult Guard(std::size_t n, Build&& build) noexcept {
 
 // The same for an exact-length result.
 template <class Build>
-DovrakResult GuardExact(Build&& build) noexcept {
+DovrakResult GuardExact(Build&& build) noexcept
+{
     return Guard(0, static_cast<Build&&>(build));
 }
 
 // A status text: `done` when nothing went wrong, otherwise "Failed: " and what went wrong.
-inline std::string Outcome(std::string_view done, const std::string& failure) {
+inline std::string Outcome(std::string_view done, const std::string& failure)
+{
     return failure.empty() ? std::string(done) : "Failed: " + failure;
 }
 

@@ -7,10 +7,15 @@
 namespace dovrak {
 
 LineFinder::LineFinder(std::int32_t lineNumber)
-    : wanted_line_(lineNumber), wanted_(lineNumber >= 1 && lineNumber <= kMaxLines) {}
+    : wanted_line_(lineNumber),
+      wanted_(lineNumber >= 1 && lineNumber <= kMaxLines)
+{
+}
 
-bool LineFinder::Feed(const char* data, std::size_t size) {
-    if (!wanted_ || done_) return true;
+bool LineFinder::Feed(const char* data, std::size_t size)
+{
+    if (!wanted_ || done_)
+        return true;
     const char* p = data;
     const char* end = data + size;
     while (p < end) {
@@ -29,7 +34,8 @@ bool LineFinder::Feed(const char* data, std::size_t size) {
         const void* lf = std::memchr(p, '\n', static_cast<std::size_t>(end - p));
         const char* stop = lf ? static_cast<const char*>(lf) : end;
         std::size_t count = static_cast<std::size_t>(stop - p);
-        if (kept_.size() < kKeep) kept_.append(p, std::min(count, kKeep - kept_.size()));
+        if (kept_.size() < kKeep)
+            kept_.append(p, std::min(count, kKeep - kept_.size()));
         line_length_ += count;
         if (lf) {
             done_ = true;
@@ -40,22 +46,29 @@ bool LineFinder::Feed(const char* data, std::size_t size) {
     return false;
 }
 
-std::string LineFinder::Finish() const {
-    if (!wanted_ || line_ != wanted_line_) return {};
+std::string LineFinder::Finish() const
+{
+    if (!wanted_ || line_ != wanted_line_)
+        return {};
     // At the end of the stream the line exists only if it holds at least one byte.
-    if (!done_ && line_length_ == 0) return {};
+    if (!done_ && line_length_ == 0)
+        return {};
     std::string text = kept_;
     // A CR before the LF or at the very end belongs to the line end (only when the whole line was
     // kept; a longer line is cut below anyway).
-    if (line_length_ == kept_.size() && !text.empty() && text.back() == '\r') text.pop_back();
+    if (line_length_ == kept_.size() && !text.empty() && text.back() == '\r')
+        text.pop_back();
     text += "\r\n";
-    if (text.size() > kLineResultBytes) text.resize(kLineResultBytes);
+    if (text.size() > kLineResultBytes)
+        text.resize(kLineResultBytes);
     return text;
 }
 
-std::string LineFileContent(std::initializer_list<std::string_view> values) {
+std::string LineFileContent(std::initializer_list<std::string_view> values)
+{
     std::size_t size = 0;
-    for (std::string_view v : values) size += v.size() + 2;
+    for (std::string_view v : values)
+        size += v.size() + 2;
     std::string content;
     content.reserve(size);
     for (std::string_view v : values) {
@@ -65,26 +78,34 @@ std::string LineFileContent(std::initializer_list<std::string_view> values) {
     return content;
 }
 
-std::string ReadLine(const char* path, std::int32_t lineNumber) {
+std::string ReadLine(const char* path, std::int32_t lineNumber)
+{
     LineFinder finder(lineNumber);
-    if (!finder.Wanted() || !path) return {};
+    if (!finder.Wanted() || !path)
+        return {};
     os::InputFile file(path);
-    if (!file.IsOpen()) return {};
+    if (!file.IsOpen())
+        return {};
     const bool endless = !file.HasEnd();
     std::size_t total = 0;
     char buffer[8192];
     for (;;) {
         std::ptrdiff_t got = file.Read(buffer, sizeof buffer);
-        if (got < 0) return {};
-        if (got == 0) break;
-        if (finder.Feed(buffer, static_cast<std::size_t>(got))) break;
+        if (got < 0)
+            return {};
+        if (got == 0)
+            break;
+        if (finder.Feed(buffer, static_cast<std::size_t>(got)))
+            break;
         total += static_cast<std::size_t>(got);
-        if (endless && total >= kMostBytesOfAStream) break;
+        if (endless && total >= kMostBytesOfAStream)
+            break;
     }
     return finder.Finish();
 }
 
-int WriteLineFile(const char* path, std::initializer_list<std::string_view> values) {
+int WriteLineFile(const char* path, std::initializer_list<std::string_view> values)
+{
     return os::ReplaceWholeFile(path, LineFileContent(values));
 }
 

@@ -11,11 +11,10 @@
 
 namespace dovrak {
 
-inline constexpr std::int32_t kMaxLines = 1000;      // lines after this one are never read
+inline constexpr std::int32_t kMaxLines = 1000;       // lines after this one are never read
 inline constexpr std::size_t kLineResultBytes = 1000; // fixed length of OpenConfigGet's result
 // A thousand lines of the longest result, with their line ends.
-inline constexpr std::size_t kMostBytesOfAStream =
-    static_cast<std::size_t>(kMaxLines) * (kLineResultBytes + 2);
+inline constexpr std::size_t kMostBytesOfAStream = static_cast<std::size_t>(kMaxLines) * (kLineResultBytes + 2);
 
 // Finds line n of a byte stream handed over in pieces. A line ends at LF; a CR right before the LF,
 // or a CR that is the last byte of the stream, belongs to the line end. A last line without a line
@@ -41,10 +40,10 @@ private:
 
     std::int32_t wanted_line_;
     bool wanted_;
-    std::int32_t line_ = 1;         // number of the line being read
-    std::size_t line_length_ = 0;   // bytes of that line read so far, without its LF
-    bool done_ = false;             // line n ended with an LF
-    std::string kept_;              // the first kKeep bytes of line n
+    std::int32_t line_ = 1;       // number of the line being read
+    std::size_t line_length_ = 0; // bytes of that line read so far, without its LF
+    bool done_ = false;           // line n ended with an LF
+    std::string kept_;            // the first kKeep bytes of line n
 };
 
 // The bytes of a line file holding `values`, each followed by CR LF.

@@ -78,13 +78,13 @@ enum class RootKey { None, ClassesRoot, LocalMachine, CurrentUser, CurrentConfig
 
 // Reads one value: its type and at most `capacity` bytes of data. False when the key or the value
 // does not exist, the root is None, or the data is larger than `capacity`.
-bool RegistryQuery(RootKey root, const char* subKey, const char* valueName, std::uint32_t& type,
-                   unsigned char* data, std::uint32_t capacity, std::uint32_t& size);
+bool RegistryQuery(RootKey root, const char* subKey, const char* valueName, std::uint32_t& type, unsigned char* data,
+                   std::uint32_t capacity, std::uint32_t& size);
 
 // Creates the key if needed and writes one value, flushed to disk before it returns. Empty, or
 // what kept the value from being written (an unusable key path, a failing disk, no access).
 std::string RegistrySet(RootKey root, const char* subKey, const char* valueName, std::uint32_t type,
-                 const unsigned char* data, std::uint32_t size);
+                        const unsigned char* data, std::uint32_t size);
 
 } // namespace dovrak::os
 

@@ -8,25 +8,36 @@
 
 namespace dovrak {
 
-os::RootKey RootFromWord(const char* word) {
+os::RootKey RootFromWord(const char* word)
+{
     std::string_view w = Arg(word);
-    if (!word) return os::RootKey::None;
-    if (w == "ROOT") return os::RootKey::ClassesRoot;
-    if (w == "MACHINE") return os::RootKey::LocalMachine;
-    if (w == "USER") return os::RootKey::CurrentUser;
-    if (w == "CONFIG") return os::RootKey::CurrentConfig;
+    if (!word)
+        return os::RootKey::None;
+    if (w == "ROOT")
+        return os::RootKey::ClassesRoot;
+    if (w == "MACHINE")
+        return os::RootKey::LocalMachine;
+    if (w == "USER")
+        return os::RootKey::CurrentUser;
+    if (w == "CONFIG")
+        return os::RootKey::CurrentConfig;
     return os::RootKey::None;
 }
 
-std::uint32_t KindFromWord(const char* word) {
+std::uint32_t KindFromWord(const char* word)
+{
     std::string_view w = Arg(word);
-    if (w == "ValString") return kRegSz;
-    if (w == "ValDWord" || w == "ValDword") return kRegDword;
+    if (w == "ValString")
+        return kRegSz;
+    if (w == "ValDWord" || w == "ValDword")
+        return kRegDword;
     return kRegNone;
 }
 
-std::string ValueText(std::uint32_t type, const unsigned char* data, std::uint32_t size) {
-    if (size > kRegistryBufferBytes) size = kRegistryBufferBytes;
+std::string ValueText(std::uint32_t type, const unsigned char* data, std::uint32_t size)
+{
+    if (size > kRegistryBufferBytes)
+        size = kRegistryBufferBytes;
     std::string text;
     switch (type) {
     case kRegDword: {
@@ -48,31 +59,37 @@ std::string ValueText(std::uint32_t type, const unsigned char* data, std::uint32
         break;
     }
     default:
-        if (size > 0) text.assign(reinterpret_cast<const char*>(data), size - 1);
+        if (size > 0)
+            text.assign(reinterpret_cast<const char*>(data), size - 1);
         break;
     }
     return text;
 }
 
-std::string ValueData(std::uint32_t type, std::string_view text) {
+std::string ValueData(std::uint32_t type, std::string_view text)
+{
     if (type == kRegDword) {
         std::size_t i = 0;
-        while (i < text.size() && text[i] == ' ') ++i;
+        while (i < text.size() && text[i] == ' ')
+            ++i;
         bool negative = false;
-        if (i < text.size() && (text[i] == '+' || text[i] == '-')) negative = text[i++] == '-';
+        if (i < text.size() && (text[i] == '+' || text[i] == '-'))
+            negative = text[i++] == '-';
         std::uint32_t v = 0;
         for (; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i)
             v = v * 10u + static_cast<std::uint32_t>(text[i] - '0');
-        if (negative) v = 0u - v;
-        return {static_cast<char>(v & 0xFF), static_cast<char>((v >> 8) & 0xFF),
-                static_cast<char>((v >> 16) & 0xFF), static_cast<char>(v >> 24)};
+        if (negative)
+            v = 0u - v;
+        return {static_cast<char>(v & 0xFF), static_cast<char>((v >> 8) & 0xFF), static_cast<char>((v >> 16) & 0xFF),
+                static_cast<char>(v >> 24)};
     }
     std::string data(kRegistryBufferBytes, '\0');
     std::memcpy(data.data(), text.data(), text.size() < kRegistryBufferBytes ? text.size() : kRegistryBufferBytes);
     return data;
 }
 
-std::string ReadRegistryText(const char* root, const char* subKey, const char* valueName) {
+std::string ReadRegistryText(const char* root, const char* subKey, const char* valueName)
+{
     std::vector<unsigned char> data(kRegistryBufferBytes);
     std::uint32_t type = 0, size = 0;
     if (!os::RegistryQuery(RootFromWord(root), subKey, valueName, type, data.data(),
@@ -81,14 +98,15 @@ std::string ReadRegistryText(const char* root, const char* subKey, const char* v
     return ValueText(type, data.data(), size);
 }
 
-std::string WriteRegistryText(const char* root, const char* subKey, const char* valueName,
-                              const char* kind, const char* data) {
+std::string WriteRegistryText(const char* root, const char* subKey, const char* valueName, const char* kind,
+                              const char* data)
+{
     const os::RootKey rootKey = RootFromWord(root);
-    if (rootKey == os::RootKey::None) return "unknown root key";
+    if (rootKey == os::RootKey::None)
+        return "unknown root key";
     const std::uint32_t type = KindFromWord(kind);
     const std::string bytes = ValueData(type, Arg(data));
-    return os::RegistrySet(rootKey, subKey, valueName, type,
-                           reinterpret_cast<const unsigned char*>(bytes.data()),
+    return os::RegistrySet(rootKey, subKey, valueName, type, reinterpret_cast<const unsigned char*>(bytes.data()),
                            static_cast<std::uint32_t>(bytes.size()));
 }
 

@@ -38,8 +38,8 @@ std::string ValueData(std::uint32_t type, std::string_view text);
 // The whole of ReadReg and WriteRegistry behind the result frame. WriteRegistryText gives an
 // empty text, or what kept the value from being written.
 std::string ReadRegistryText(const char* root, const char* subKey, const char* valueName);
-std::string WriteRegistryText(const char* root, const char* subKey, const char* valueName,
-                       const char* kind, const char* data);
+std::string WriteRegistryText(const char* root, const char* subKey, const char* valueName, const char* kind,
+                              const char* data);
 
 } // namespace dovrak
 

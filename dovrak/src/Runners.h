@@ -27,13 +27,13 @@ struct ProgramCall {
 };
 
 // <folder><qemuImg> create <image> <size>M
-ProgramCall QCreateCall(std::string_view folderWithLineEnd, std::string_view imagePath,
-                        std::string_view sizeMegabytes, std::string_view qemuImg);
+ProgramCall QCreateCall(std::string_view folderWithLineEnd, std::string_view imagePath, std::string_view sizeMegabytes,
+                        std::string_view qemuImg);
 
 // <folder><qemuImg> convert <input> <output>, the two image paths taken from `operands`; nothing
 // when `operands` does not hold exactly two paths.
-std::optional<ProgramCall> QConvertCall(std::string_view folderWithLineEnd,
-                                        std::string_view operands, std::string_view qemuImg);
+std::optional<ProgramCall> QConvertCall(std::string_view folderWithLineEnd, std::string_view operands,
+                                        std::string_view qemuImg);
 
 } // namespace dovrak
 

@@ -10,9 +10,7 @@
 namespace dovrak {
 
 // A text argument: the bytes before its first zero byte; a null pointer reads as an empty text.
-inline std::string_view Arg(const char* text) {
-    return text ? std::string_view(text) : std::string_view();
-}
+inline std::string_view Arg(const char* text) { return text ? std::string_view(text) : std::string_view(); }
 
 // A result of exact length: the byte count is the text's own length.
 DovrakResult ExactResult(std::string_view text) noexcept;

@@ -1,6 +1,7 @@
 // Windows: the command interpreter, programs started directly, message boxes, sound and the
 // program's own path.
 #include <windows.h>
+
 #include <mmsystem.h>
 
 #include <cerrno>
@@ -21,8 +22,10 @@ namespace {
 
 // One argument as the C runtime's command-line parser reads it back: quoted when it holds a blank
 // or a quote (or is empty), with backslashes doubled only where they come before a quote.
-std::string QuoteArgument(const std::string& arg) {
-    if (!arg.empty() && arg.find_first_of(" \t\n\v\"") == std::string::npos) return arg;
+std::string QuoteArgument(const std::string& arg)
+{
+    if (!arg.empty() && arg.find_first_of(" \t\n\v\"") == std::string::npos)
+        return arg;
     std::string quoted = "\"";
     std::size_t backslashes = 0;
     for (char c : arg) {
@@ -41,15 +44,19 @@ std::string QuoteArgument(const std::string& arg) {
 
 } // namespace
 
-std::string RunCommandLine(const std::string& line) {
+std::string RunCommandLine(const std::string& line)
+{
     errno = 0;
     int status = std::system(line.c_str());
-    if (status == -1) return "the command interpreter could not be started: " + std::string(std::strerror(errno));
-    if (status == 9009) return "the command was not found"; // cmd.exe's own answer
+    if (status == -1)
+        return "the command interpreter could not be started: " + std::string(std::strerror(errno));
+    if (status == 9009)
+        return "the command was not found"; // cmd.exe's own answer
     return {};
 }
 
-std::string RunProgram(const std::string& program, const std::vector<std::string>& arguments) {
+std::string RunProgram(const std::string& program, const std::vector<std::string>& arguments)
+{
     std::string line = QuoteArgument(program);
     for (const std::string& a : arguments) {
         line += ' ';
@@ -60,8 +67,8 @@ std::string RunProgram(const std::string& program, const std::vector<std::string
     STARTUPINFOA startup{};
     startup.cb = sizeof startup;
     PROCESS_INFORMATION process{};
-    if (!CreateProcessA(program.c_str(), commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr,
-                        nullptr, &startup, &process))
+    if (!CreateProcessA(program.c_str(), commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup,
+                        &process))
         return program + " could not be started: " + SystemErrorText(GetLastError());
     WaitForSingleObject(process.hProcess, INFINITE);
     CloseHandle(process.hThread);
@@ -69,16 +76,20 @@ std::string RunProgram(const std::string& program, const std::vector<std::string
     return {};
 }
 
-int ShowMessageBox(const char* text, const char* caption, unsigned style) {
+int ShowMessageBox(const char* text, const char* caption, unsigned style)
+{
     return MessageBoxA(nullptr, text, caption, style);
 }
 
-std::string PlaySoundAsync(const char* name) {
-    if (sndPlaySoundA(name, SND_ASYNC)) return {};
+std::string PlaySoundAsync(const char* name)
+{
+    if (sndPlaySoundA(name, SND_ASYNC))
+        return {};
     return name ? "the sound could not be played" : std::string();
 }
 
-std::string ExecutablePath() {
+std::string ExecutablePath()
+{
     char buffer[MAX_PATH] = {};
     DWORD got = GetModuleFileNameA(GetModuleHandleA(nullptr), buffer, MAX_PATH);
     return std::string(buffer, got < MAX_PATH ? got : MAX_PATH);

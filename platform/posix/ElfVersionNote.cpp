@@ -21,7 +21,8 @@ constexpr unsigned char OwnByteOrder = ELFDATA2MSB;
 #endif
 constexpr unsigned char OwnClass = sizeof(void*) == 8 ? ELFCLASS64 : ELFCLASS32;
 
-template <typename T> bool ReadAt(std::ifstream& file, std::uint64_t offset, T* into, std::size_t count = 1)
+template <typename T>
+bool ReadAt(std::ifstream& file, std::uint64_t offset, T* into, std::size_t count = 1)
 {
     file.seekg(static_cast<std::streamoff>(offset));
     file.read(reinterpret_cast<char*>(into), static_cast<std::streamsize>(sizeof(T) * count));
@@ -61,15 +62,14 @@ std::optional<ProgramVersion> ReadVersionNote(const std::string& programPath)
 {
     std::ifstream file(programPath, std::ios::binary);
     ElfW(Ehdr) elf;
-    if (!ReadAt(file, 0, &elf) || std::memcmp(elf.e_ident, ELFMAG, SELFMAG) != 0 ||
-        elf.e_ident[EI_CLASS] != OwnClass || elf.e_ident[EI_DATA] != OwnByteOrder ||
-        elf.e_phentsize != sizeof(ElfW(Phdr)))
+    if (!ReadAt(file, 0, &elf) || std::memcmp(elf.e_ident, ELFMAG, SELFMAG) != 0 || elf.e_ident[EI_CLASS] != OwnClass ||
+        elf.e_ident[EI_DATA] != OwnByteOrder || elf.e_phentsize != sizeof(ElfW(Phdr)))
         return std::nullopt;
 
     std::vector<ElfW(Phdr)> segments(elf.e_phnum);
     if (!ReadAt(file, elf.e_phoff, segments.data(), segments.size()))
         return std::nullopt;
-    for (const ElfW(Phdr)& segment : segments) {
+    for (const ElfW(Phdr) & segment : segments) {
         if (segment.p_type != PT_NOTE || segment.p_filesz > MaxNoteSegment)
             continue;
         std::vector<unsigned char> notes(segment.p_filesz);

@@ -18,9 +18,12 @@ struct KnownTerminal {
 // Looked for in this order after x-terminal-emulator; "-e" of gnome-terminal and xfce4-terminal
 // takes the whole command as one string, so they are given theirs by "--" and "-x".
 constexpr std::array KnownTerminals{
-    KnownTerminal{"x-terminal-emulator", "-e"}, KnownTerminal{"gnome-terminal", "--"},
-    KnownTerminal{"konsole", "-e"},             KnownTerminal{"xfce4-terminal", "-x"},
-    KnownTerminal{"mate-terminal", "-x"},       KnownTerminal{"alacritty", "-e"},
+    KnownTerminal{"x-terminal-emulator", "-e"},
+    KnownTerminal{"gnome-terminal", "--"},
+    KnownTerminal{"konsole", "-e"},
+    KnownTerminal{"xfce4-terminal", "-x"},
+    KnownTerminal{"mate-terminal", "-x"},
+    KnownTerminal{"alacritty", "-e"},
     KnownTerminal{"xterm", "-e"},
 };
 

@@ -44,7 +44,8 @@ CommandLine Command(const std::vector<std::string>& arguments)
 class TerminalWatch : public WatchedProcess {
 public:
     TerminalWatch(std::unique_ptr<WatchedProcess> terminal, std::string statusPath)
-        : terminal_(std::move(terminal)), statusPath_(std::move(statusPath))
+        : terminal_(std::move(terminal)),
+          statusPath_(std::move(statusPath))
     {
     }
     // Gone, the file tells the runner that nobody watches any more.

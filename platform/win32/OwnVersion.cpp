@@ -36,8 +36,8 @@ std::optional<ProgramVersion> ReadOwnVersion()
     if (!VerQueryValueA(block.data(), "\\", &fixed, &fixedSize) || fixedSize < sizeof(VS_FIXEDFILEINFO))
         return std::nullopt;
     const auto* info = static_cast<const VS_FIXEDFILEINFO*>(fixed);
-    return ProgramVersion{HIWORD(info->dwFileVersionMS), LOWORD(info->dwFileVersionMS),
-                          HIWORD(info->dwFileVersionLS), LOWORD(info->dwFileVersionLS)};
+    return ProgramVersion{HIWORD(info->dwFileVersionMS), LOWORD(info->dwFileVersionMS), HIWORD(info->dwFileVersionLS),
+                          LOWORD(info->dwFileVersionLS)};
 }
 
 } // namespace fendrel::platform

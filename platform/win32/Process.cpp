@@ -5,8 +5,7 @@
 namespace fendrel::platform {
 namespace {
 
-PROCESS_INFORMATION Create(const CommandLine& commandLine, STARTUPINFOA& startup, BOOL inheritHandles,
-                           DWORD flags)
+PROCESS_INFORMATION Create(const CommandLine& commandLine, STARTUPINFOA& startup, BOOL inheritHandles, DWORD flags)
 {
     const std::string rendered = commandLine.Render();
     // CreateProcessA may write into the line it is given, so it gets a copy.

@@ -11,10 +11,10 @@ class ChangeIndicator {
 public:
     ChangeIndicator(QTimer& timer, QWidget& arrow);
 
-    void Start();      // a tracked setting changed; a running blink keeps its rhythm
-    void Tick();       // the arrow shows or hides
-    void StopTimer();  // the arrow stays as it is
-    void SwitchOff();  // the arrow goes away
+    void Start();     // a tracked setting changed; a running blink keeps its rhythm
+    void Tick();      // the arrow shows or hides
+    void StopTimer(); // the arrow stays as it is
+    void SwitchOff(); // the arrow goes away
 
 private:
     QTimer& timer_;

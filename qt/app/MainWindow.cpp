@@ -122,9 +122,8 @@ void MainWindow::ConnectControls()
     connect(c_.chkUSB, &QCheckBox::toggled, this, [this](bool on) { settings_.SetUsbMouse(on); });
     connect(c_.ChkFullScreen, &QCheckBox::toggled, this, [this](bool on) { settings_.SetFullScreen(on); });
     connect(c_.ChkAccel, &QCheckBox::toggled, this, [this](bool on) { settings_.SetAccelerate(on); });
-    connect(c_.OptBoot0, &QRadioButton::toggled, this, [this](bool on) {
-        settings_.SetBoot(on ? BootDevice::HardDisk : BootDevice::CdRom);
-    });
+    connect(c_.OptBoot0, &QRadioButton::toggled, this,
+            [this](bool on) { settings_.SetBoot(on ? BootDevice::HardDisk : BootDevice::CdRom); });
     connect(c_.EdtImage, &QLineEdit::textChanged, this,
             [this](const QString& text) { settings_.SetHardDiskImage(Bytes(text)); });
     connect(c_.EdtCdrom, &QLineEdit::textChanged, this,
@@ -164,9 +163,7 @@ void MainWindow::ShowField(Field field)
     case Field::FullScreen: Show(*c_.ChkFullScreen, settings_.FullScreen()); break;
     case Field::HardDiskImage: Show(*c_.EdtImage, settings_.HardDiskImage()); break;
     case Field::CdImage: Show(*c_.EdtCdrom, settings_.CdImage()); break;
-    case Field::Boot:
-        Show(settings_.Boot() == BootDevice::HardDisk ? *c_.OptBoot0 : *c_.OptBoot1, true);
-        break;
+    case Field::Boot: Show(settings_.Boot() == BootDevice::HardDisk ? *c_.OptBoot0 : *c_.OptBoot1, true); break;
     case Field::ExtraOptions: Show(*c_.TxtCustom, settings_.ExtraOptions()); break;
     case Field::EmulatorFolder: Show(*c_.EdtBase, settings_.EmulatorFolder()); break;
     case Field::Accelerate: Show(*c_.ChkAccel, settings_.Accelerate()); break;

@@ -112,8 +112,8 @@ void BuildDrivesAndCommands(QWidget& form, MainWindowControls& c)
     c.tools.createDisk = Button(form, "BtnConvert1", "Create", {117, 176, 70, 21});
     c.EdtImage = ImageField(form, "EdtImage", {18, 200, 248, 23});
     c.OptBoot0 = Place<QRadioButton>(form, "OptBoot0", {216, 178, 45, 19}, "Boot");
-    c.tools.attachDrive = MakePictureButton(form, "SpeedButton4", {268, 193, 49, 42}, ":/pictures/attach_drive.svg",
-                                            "Attach Drive");
+    c.tools.attachDrive =
+        MakePictureButton(form, "SpeedButton4", {268, 193, 49, 42}, ":/pictures/attach_drive.svg", "Attach Drive");
     c.tools.disconnectDrive = MakePictureButton(form, "SpeedButton5", {320, 191, 55, 44},
                                                 ":/pictures/disconnect_drive.svg", "Disconnect Drive");
 
@@ -136,10 +136,10 @@ void BuildDrivesAndCommands(QWidget& form, MainWindowControls& c)
     c.TxtCustom->setTabChangesFocus(true);
     c.TxtCustom->document()->setDocumentMargin(1);
 
-    c.SpeedButton3 = MakePictureButton(form, "SpeedButton3", {448, 222, 68, 64}, ":/pictures/save_config.svg",
-                                       "Save Config");
-    c.imgPointer = Place<SvgPicture>(form, "imgPointer", {392, 240, 40, 32}, ":/pictures/pointer.svg",
-                                       SvgPicture::Sizing::Fit);
+    c.SpeedButton3 =
+        MakePictureButton(form, "SpeedButton3", {448, 222, 68, 64}, ":/pictures/save_config.svg", "Save Config");
+    c.imgPointer =
+        Place<SvgPicture>(form, "imgPointer", {392, 240, 40, 32}, ":/pictures/pointer.svg", SvgPicture::Sizing::Fit);
     c.imgPointer->hide();
     c.SpeedButton2 = MakePictureButton(form, "SpeedButton2", {517, 224, 67, 66}, ":/pictures/launch.svg", "Launch",
                                        ButtonFace::Raised);
@@ -194,15 +194,14 @@ void BuildBottomRow(QWidget& form, MainWindowControls& c)
 void SetTabOrder(const MainWindowControls& c)
 {
     const DiskToolsControls& t = c.tools;
-    QWidget* const order[] = {
-        c.CboVcard, c.CboVmem, c.CboSound, c.CboSysmem, c.CboCPU, c.EdtImage, t.createDisk, c.EdtCdrom, c.OptBoot0,
-        c.OptBoot1, c.Chk3264, c.ChkFullScreen, c.ChkAccel, c.TxtCustom, t.convertInput, t.convertOutput,
-        t.imageToResize, t.resizeAmount, t.resizeUnit, t.resize, c.Defaults, c.Button1, c.EdtBase,
-        t.browseEmulatorFolder, t.browseConvertInput, t.browseConvertOutput, t.browseImageToResize, c.Button5,
-        c.ChkDebug, c.chkUSB,
-        // then the picture buttons, in reading order: rows by their top edge, each left to right
-        c.SpeedButton1, t.attachDrive, t.disconnectDrive, c.SpeedButton3, c.SpeedButton2, t.loadCd, t.removeCd,
-        t.convert, t.loadImage};
+    QWidget* const order[] = {c.CboVcard, c.CboVmem, c.CboSound, c.CboSysmem, c.CboCPU, c.EdtImage, t.createDisk,
+                              c.EdtCdrom, c.OptBoot0, c.OptBoot1, c.Chk3264, c.ChkFullScreen, c.ChkAccel, c.TxtCustom,
+                              t.convertInput, t.convertOutput, t.imageToResize, t.resizeAmount, t.resizeUnit, t.resize,
+                              c.Defaults, c.Button1, c.EdtBase, t.browseEmulatorFolder, t.browseConvertInput,
+                              t.browseConvertOutput, t.browseImageToResize, c.Button5, c.ChkDebug, c.chkUSB,
+                              // then the picture buttons, in reading order: rows by their top edge, each left to right
+                              c.SpeedButton1, t.attachDrive, t.disconnectDrive, c.SpeedButton3, c.SpeedButton2,
+                              t.loadCd, t.removeCd, t.convert, t.loadImage};
     for (std::size_t i = 1; i < std::size(order); ++i)
         QWidget::setTabOrder(order[i - 1], order[i]);
 }

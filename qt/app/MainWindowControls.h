@@ -53,7 +53,7 @@ struct MainWindowControls {
 };
 
 // The control of each list field, in the order of ListFields.
-inline constexpr std::array<QComboBox* MainWindowControls::*, ListFields.size()> ListControls{
+inline constexpr std::array<QComboBox * MainWindowControls::*, ListFields.size()> ListControls{
     &MainWindowControls::CboVcard, &MainWindowControls::CboVmem, &MainWindowControls::CboSound,
     &MainWindowControls::CboSysmem, &MainWindowControls::CboCPU};
 static_assert(std::ranges::none_of(ListControls, [](auto control) { return control == nullptr; }),

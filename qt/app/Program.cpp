@@ -7,7 +7,9 @@
 namespace fendrel {
 
 Program::Program(UserDialogs& dialogs, const ProgramRunner& programs)
-    : jobs_(programs), jobTimer_(jobs_), mainWindow(dialogs, jobs_),
+    : jobs_(programs),
+      jobTimer_(jobs_),
+      mainWindow(dialogs, jobs_),
       createDiskDialog(dialogs, debugWindow, jobs_),
       diskTools(mainWindow.DiskToolControls(), mainWindow.Settings(), dialogs, debugWindow, createDiskDialog, jobs_)
 {

@@ -1,12 +1,12 @@
 #pragma once
 
 #include "AboutWindow.h"
+#include "CreateDiskDialog.h"
 #include "DebugWindow.h"
 #include "DiskTools.h"
-#include "CreateDiskDialog.h"
-#include "MainWindow.h"
 #include "JobTimer.h"
 #include "JobWatch.h"
+#include "MainWindow.h"
 #include "UserDialogs.h"
 
 namespace fendrel {

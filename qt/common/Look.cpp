@@ -22,10 +22,7 @@ QFont Face(const QStringList& families, QFont::StyleHint hint, int lineHeight, b
 
 } // namespace
 
-QFont Standard()
-{
-    return Face({"Segoe UI", "Tahoma", "DejaVu Sans Condensed", "Arial"}, QFont::SansSerif, 14, false);
-}
+QFont Standard() { return Face({"Segoe UI", "Tahoma", "DejaVu Sans Condensed", "Arial"}, QFont::SansSerif, 14, false); }
 
 QFont BoldSerif(int lineHeight)
 {

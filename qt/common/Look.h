@@ -10,13 +10,13 @@ class QWidget;
 namespace fendrel::look {
 
 QFont Standard();                       // every other text of a window
-QFont BoldSerif(int lineHeight);         // the labels ("MS Serif")
-QFont CondensedCaption(int lineHeight);  // check-box captions, a narrow display face
-QFont BoldSans(int lineHeight);          // "Tahoma" and "Arial" texts
-QFont BoldMono(int lineHeight);          // "Lucida Console" texts
+QFont BoldSerif(int lineHeight);        // the labels ("MS Serif")
+QFont CondensedCaption(int lineHeight); // check-box captions, a narrow display face
+QFont BoldSans(int lineHeight);         // "Tahoma" and "Arial" texts
+QFont BoldMono(int lineHeight);         // "Lucida Console" texts
 
-void GreenCaption(QAbstractButton& button);     // the "..." browse buttons
-void GreyBackground(QWidget& field);            // the emulator folder field
+void GreenCaption(QAbstractButton& button); // the "..." browse buttons
+void GreyBackground(QWidget& field);        // the emulator folder field
 void Background(QWidget& widget, const QColor& colour);
 void TextColours(QWidget& widget, const QColor& text, const QColor& base);
 

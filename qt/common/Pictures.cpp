@@ -96,7 +96,9 @@ QToolButton* MakePictureButton(QWidget& parent, const QString& name, const QRect
 }
 
 SvgPicture::SvgPicture(const QString& picture, Sizing sizing, QWidget* parent)
-    : QWidget(parent), picture_(picture), sizing_(sizing)
+    : QWidget(parent),
+      picture_(picture),
+      sizing_(sizing)
 {
     setAttribute(Qt::WA_TranslucentBackground);
 }

@@ -74,9 +74,6 @@ std::string QtUserDialogs::SaveFile(const std::string& filter)
     return Bytes(QFileDialog::getSaveFileName(ActiveWindow(), {}, {}, QtFileFilter(filter)));
 }
 
-std::string QtUserDialogs::ChooseFolder()
-{
-    return Bytes(QFileDialog::getExistingDirectory(ActiveWindow()));
-}
+std::string QtUserDialogs::ChooseFolder() { return Bytes(QFileDialog::getExistingDirectory(ActiveWindow())); }
 
 } // namespace fendrel

@@ -17,10 +17,9 @@
 
 namespace fendrel {
 
-CreateDiskDialog::CreateDiskDialog(UserDialogs& dialogs, DebugLog& debugLog, JobWatch& jobs,
-                             HostConventions host, QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
-                          Qt::WindowCloseButtonHint),
+CreateDiskDialog::CreateDiskDialog(UserDialogs& dialogs, DebugLog& debugLog, JobWatch& jobs, HostConventions host,
+                                   QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
       flow_(*this, dialogs, debugLog, jobs, std::move(host))
 {
     setObjectName("FrmCreateDSK");
@@ -46,7 +45,7 @@ void CreateDiskDialog::BuildControls()
     TrackBar1->setSingleStep(8);
     TrackBar1->setPageStep(8);
     TrackBar1->setTickPosition(QSlider::TicksBelow);
-    TrackBar1->setTickInterval(TrackBar1->maximum() - TrackBar1->minimum());  // a tick at each end only
+    TrackBar1->setTickInterval(TrackBar1->maximum() - TrackBar1->minimum()); // a tick at each end only
     lblSize = PlaceLabel(*this, "lblSize", "250", {248, 40, 56, 24}, look::BoldMono(15));
     PlaceLabel(*this, "Label3", "MB", {304, 41, 20, 15}, look::BoldMono(15));
 
@@ -54,7 +53,7 @@ void CreateDiskDialog::BuildControls()
     CboType = Place<QComboBox>(*this, "CboType", {120, 76, 92, 23});
     CboType->setEditable(true);
     CboType->setInsertPolicy(QComboBox::NoInsert);
-    CboType->setCompleter(nullptr);  // every keystroke stands as typed, never completed to a list entry
+    CboType->setCompleter(nullptr); // every keystroke stands as typed, never completed to a list entry
     ChkUse = Place<QCheckBox>(*this, "ChkUse", {256, 80, 46, 19}, "Load");
     CmdCreate = Place<QPushButton>(*this, "CmdCreate", {312, 80, 81, 24}, "Create");
     CmdCreate->setEnabled(false);

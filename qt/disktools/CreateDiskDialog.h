@@ -22,7 +22,7 @@ class CreateDiskDialog : public QDialog, private CreateDiskView {
 
 public:
     CreateDiskDialog(UserDialogs& dialogs, DebugLog& debugLog, JobWatch& jobs,
-                  HostConventions host = HostConventions::Native(), QWidget* parent = nullptr);
+                     HostConventions host = HostConventions::Native(), QWidget* parent = nullptr);
 
     // The folder whose qemu-img the next opening uses; handed over before each opening.
     void SetEmulatorFolder(const std::string& folder) { flow_.SetEmulatorFolder(folder); }

@@ -12,7 +12,8 @@ namespace fendrel {
 
 namespace {
 
-template <typename Flow> void Wire(QAbstractButton* button, QObject& owner, Flow& flow, void (Flow::*action)())
+template <typename Flow>
+void Wire(QAbstractButton* button, QObject& owner, Flow& flow, void (Flow::*action)())
 {
     QObject::connect(button, &QAbstractButton::clicked, &owner, [&flow, action] { (flow.*action)(); });
 }
@@ -21,7 +22,9 @@ template <typename Flow> void Wire(QAbstractButton* button, QObject& owner, Flow
 
 DiskTools::DiskTools(const DiskToolsControls& controls, MachineSettings& settings, UserDialogs& dialogs,
                      DebugLog& debugLog, CreateDiskDialog& createDisk, JobWatch& jobs, HostConventions host)
-    : c_(controls), createDisk_(createDisk), imageTools_(*this, settings, dialogs, debugLog, jobs, std::move(host)),
+    : c_(controls),
+      createDisk_(createDisk),
+      imageTools_(*this, settings, dialogs, debugLog, jobs, std::move(host)),
       driveSlots_(settings, dialogs)
 {
     Wire(c_.createDisk, *this, imageTools_, &ImageTools::CreateDisk);

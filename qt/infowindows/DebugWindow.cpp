@@ -13,7 +13,8 @@
 
 namespace fendrel {
 
-DebugWindow::DebugWindow(QWidget* parent) : QWidget(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
+DebugWindow::DebugWindow(QWidget* parent)
+    : QWidget(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
 {
     setObjectName("Dbg");
     setWindowTitle("Debug Window");
@@ -67,9 +68,9 @@ void DebugWindow::PlaceOnPrimaryScreen()
 {
     const QSize screen = QGuiApplication::primaryScreen()->size();
     const QSize frame = frameGeometry().size();
-    const ScreenRect placed = MovedInside(
-        {screen.width() / 2 - width(), screen.height() - height() - 80, frame.width(), frame.height()},
-        PrimaryAvailableArea());
+    const ScreenRect placed =
+        MovedInside({screen.width() / 2 - width(), screen.height() - height() - 80, frame.width(), frame.height()},
+                    PrimaryAvailableArea());
     move(placed.left, placed.top);
 }
 

@@ -21,13 +21,15 @@ namespace {
 
 class CrashSafety : public InTempFolder {
 protected:
-    pid_t StartHelper(std::vector<std::string> args) {
+    pid_t StartHelper(std::vector<std::string> args)
+    {
         pid_t pid = ::fork();
         if (pid == 0) {
             std::vector<char*> argv;
             std::string helper = DOVRAK_HELPER;
             argv.push_back(helper.data());
-            for (auto& a : args) argv.push_back(a.data());
+            for (auto& a : args)
+                argv.push_back(a.data());
             argv.push_back(nullptr);
             ::execv(helper.c_str(), argv.data());
             ::_exit(127);
@@ -36,28 +38,33 @@ protected:
     }
     // Waits until the writer has written twice (it then creates the ready file), lets it go on
     // for `wait`, and kills it.
-    void KillAfter(pid_t pid, const std::string& ready, std::chrono::microseconds wait) {
+    void KillAfter(pid_t pid, const std::string& ready, std::chrono::microseconds wait)
+    {
         for (int i = 0; i < 20000 && !Exists(ready); ++i)
             std::this_thread::sleep_for(std::chrono::microseconds(500));
         bool started = Exists(ready);
         ::unlink(ready.c_str());
-        if (started) std::this_thread::sleep_for(wait);
+        if (started)
+            std::this_thread::sleep_for(wait);
         ::kill(pid, SIGKILL);
         int status = 0;
         ::waitpid(pid, &status, 0);
         ASSERT_TRUE(started) << "the writer never got going";
         ASSERT_TRUE(WIFSIGNALED(status)) << "the writer stopped by itself: " << status;
     }
-    static std::string Lines(char c, std::size_t n, int count) {
+    static std::string Lines(char c, std::size_t n, int count)
+    {
         std::string one = std::string(n, c) + "\r\n", all;
-        for (int i = 0; i < count; ++i) all += one;
+        for (int i = 0; i < count; ++i)
+            all += one;
         return all;
     }
 };
 
 constexpr std::size_t kValueBytes = 40000;
 
-std::vector<std::string> Names() {
+std::vector<std::string> Names()
+{
     std::vector<std::string> names;
     for (auto& entry : std::filesystem::directory_iterator("."))
         names.push_back(entry.path().filename().string());
@@ -66,17 +73,20 @@ std::vector<std::string> Names() {
 }
 
 // Writes `path` `times` times with values of kValueBytes; how many writes were not answered "0".
-int FailedWrites(const char* path, int times) {
+int FailedWrites(const char* path, int times)
+{
     const std::string v(kValueBytes, 'v');
     int failed = 0;
     for (int i = 0; i < times; ++i)
-        if (Take(OpenConfigPut(path, v.c_str(), v.c_str(), "", "", "", "")).text != "0") ++failed;
+        if (Take(OpenConfigPut(path, v.c_str(), v.c_str(), "", "", "", "")).text != "0")
+            ++failed;
     return failed;
 }
 
 } // namespace
 
-TEST_F(CrashSafety, KilledOpenConfigPutLeavesOneWholeContent) {
+TEST_F(CrashSafety, KilledOpenConfigPutLeavesOneWholeContent)
+{
     const std::string a = Lines('a', kValueBytes, 6), b = Lines('b', kValueBytes, 6);
     WriteBytes("config.ini", a);
     std::mt19937 random(12345);
@@ -97,7 +107,8 @@ TEST_F(CrashSafety, KilledOpenConfigPutLeavesOneWholeContent) {
     EXPECT_GT(sawB, 0);
 }
 
-TEST_F(CrashSafety, KilledSaveMLeavesEachFileWhole) {
+TEST_F(CrashSafety, KilledSaveMLeavesEachFileWhole)
+{
     const std::string a = Lines('a', kValueBytes, 1), b = Lines('b', kValueBytes, 1);
     std::mt19937 random(777);
     std::uniform_int_distribution<int> micros(0, 20000);
@@ -113,7 +124,8 @@ TEST_F(CrashSafety, KilledSaveMLeavesEachFileWhole) {
     }
 }
 
-TEST_F(CrashSafety, TheNextWriteRemovesWhatAKilledWriterLeft) {
+TEST_F(CrashSafety, TheNextWriteRemovesWhatAKilledWriterLeft)
+{
     WriteBytes("config.ini", Lines('a', kValueBytes, 6));
     std::mt19937 random(99);
     std::uniform_int_distribution<int> micros(0, 20000);
@@ -130,10 +142,12 @@ TEST_F(CrashSafety, TheNextWriteRemovesWhatAKilledWriterLeft) {
     EXPECT_EQ(Names(), std::vector<std::string>{"config.ini"});
 }
 
-TEST_F(CrashSafety, WritersInTwoProcessesKeepEachOthersTemporaryFiles) {
+TEST_F(CrashSafety, WritersInTwoProcessesKeepEachOthersTemporaryFiles)
+{
     pid_t other = ::fork();
     ASSERT_GE(other, 0);
-    if (other == 0) ::_exit(std::min(FailedWrites("config.ini", 200), 100));
+    if (other == 0)
+        ::_exit(std::min(FailedWrites("config.ini", 200), 100));
     const int failedHere = FailedWrites("config.ini", 200);
     int status = 0;
     ::waitpid(other, &status, 0);

@@ -16,22 +16,24 @@ namespace {
 
 class Desktop : public InTempFolder {
 protected:
-    void SetUp() override {
+    void SetUp() override
+    {
         InTempFolder::SetUp();
         ::setenv("PATH", folder_.c_str(), 1); // only the stand-ins below can be found
         ::setenv("DISPLAY", ":99", 1);
         ::unsetenv("WAYLAND_DISPLAY");
     }
     // A stand-in for a desktop program: records its arguments in <name>.args, exits with `code`.
-    void StandIn(const std::string& name, int code) {
+    void StandIn(const std::string& name, int code)
+    {
         std::string path = folder_ + "/" + name, args = folder_ + "/" + name + ".args";
-        WriteBytes(path, "#!/bin/sh\nfor a in \"$@\"; do printf '%s\\n' \"$a\"; done > '" + args +
-                             ".tmp'\n/bin/mv '" + args + ".tmp' '" + args + "'\nexit " +
-                             std::to_string(code) + "\n");
+        WriteBytes(path, "#!/bin/sh\nfor a in \"$@\"; do printf '%s\\n' \"$a\"; done > '" + args + ".tmp'\n/bin/mv '" +
+                             args + ".tmp' '" + args + "'\nexit " + std::to_string(code) + "\n");
         ::chmod(path.c_str(), 0755);
     }
     std::string ArgsOf(const std::string& name) { return ReadBytes(folder_ + "/" + name + ".args"); }
-    std::string Box(bool okCancel, const char* text = "Go on?", const char* caption = "Title") {
+    std::string Box(bool okCancel, const char* text = "Go on?", const char* caption = "Title")
+    {
         Result r = Take(okCancel ? sMessageOkCancel(text, caption) : sMessageOK(text, caption));
         EXPECT_EQ(r.count, 128u);
         return r.text;
@@ -40,7 +42,8 @@ protected:
 
 } // namespace
 
-TEST_F(Desktop, WithoutADisplayNoBoxAppears) {
+TEST_F(Desktop, WithoutADisplayNoBoxAppears)
+{
     ::unsetenv("DISPLAY");
     StandIn("zenity", 0);
     EXPECT_EQ(Box(false), "0");
@@ -48,19 +51,20 @@ TEST_F(Desktop, WithoutADisplayNoBoxAppears) {
     EXPECT_FALSE(Exists(folder_ + "/zenity.args"));
 }
 
-TEST_F(Desktop, WithoutADialogProgramNoBoxAppears) {
+TEST_F(Desktop, WithoutADialogProgramNoBoxAppears)
+{
     EXPECT_EQ(Box(false), "0");
     EXPECT_EQ(Box(true), "0");
 }
 
-TEST_F(Desktop, ZenityShowsTheBoxes) {
+TEST_F(Desktop, ZenityShowsTheBoxes)
+{
     StandIn("zenity", 0);
     EXPECT_EQ(Box(false, "Both drives are empty", "Fendrel"), "1");
     EXPECT_EQ(ArgsOf("zenity"), "--info\n--no-markup\n--title=Fendrel\n--text=Both drives are empty\n");
     EXPECT_EQ(Box(true), "1");
-    EXPECT_EQ(ArgsOf("zenity"),
-              "--question\n--no-markup\n--ok-label=OK\n--cancel-label=Cancel\n--title=Title\n"
-              "--text=Go on?\n");
+    EXPECT_EQ(ArgsOf("zenity"), "--question\n--no-markup\n--ok-label=OK\n--cancel-label=Cancel\n--title=Title\n"
+                                "--text=Go on?\n");
     StandIn("zenity", 1); // Cancel, or the window closed
     EXPECT_EQ(Box(true), "2");
     EXPECT_EQ(Box(false), "1");
@@ -69,7 +73,8 @@ TEST_F(Desktop, ZenityShowsTheBoxes) {
     EXPECT_EQ(Box(true, nullptr, nullptr), "0");
 }
 
-TEST_F(Desktop, KdialogShowsTheBoxesWhenThereIsNoZenity) {
+TEST_F(Desktop, KdialogShowsTheBoxesWhenThereIsNoZenity)
+{
     StandIn("kdialog", 0);
     EXPECT_EQ(Box(false, "Hello", "Cap"), "1");
     EXPECT_EQ(ArgsOf("kdialog"), "--title\nCap\n--msgbox\nHello\n");
@@ -79,7 +84,8 @@ TEST_F(Desktop, KdialogShowsTheBoxesWhenThereIsNoZenity) {
     EXPECT_EQ(Box(true), "2");
 }
 
-TEST_F(Desktop, XmessageShowsTheBoxesWhenNothingElseIs) {
+TEST_F(Desktop, XmessageShowsTheBoxesWhenNothingElseIs)
+{
     StandIn("xmessage", 101);
     EXPECT_EQ(Box(false, "Hello", "Cap"), "1");
     EXPECT_EQ(ArgsOf("xmessage"), "-center\n-title\nCap\n-buttons\nOK:101\nHello\n");
@@ -91,7 +97,8 @@ TEST_F(Desktop, XmessageShowsTheBoxesWhenNothingElseIs) {
     EXPECT_EQ(Box(true), "0");
 }
 
-TEST_F(Desktop, PlayWavStartsThePlayerAndReturns) {
+TEST_F(Desktop, PlayWavStartsThePlayerAndReturns)
+{
     StandIn("paplay", 0);
     WriteBytes("chord.wav", "RIFF");
     EXPECT_EQ(Take(PlayWav("chord.wav")).bytes, "OK");
@@ -100,7 +107,8 @@ TEST_F(Desktop, PlayWavStartsThePlayerAndReturns) {
     EXPECT_EQ(ArgsOf("paplay"), "chord.wav\n");
 }
 
-TEST_F(Desktop, PlayWavUsesAplayWhenThereIsNoPaplay) {
+TEST_F(Desktop, PlayWavUsesAplayWhenThereIsNoPaplay)
+{
     StandIn("aplay", 0);
     WriteBytes("ding.wav", "RIFF");
     EXPECT_EQ(Take(PlayWav("ding.wav")).bytes, "OK");
@@ -109,10 +117,10 @@ TEST_F(Desktop, PlayWavUsesAplayWhenThereIsNoPaplay) {
     EXPECT_EQ(ArgsOf("aplay"), "ding.wav\n");
 }
 
-TEST_F(Desktop, PlayWavReportsWhatKeptTheSoundFromStarting) {
+TEST_F(Desktop, PlayWavReportsWhatKeptTheSoundFromStarting)
+{
     StandIn("paplay", 0);
-    EXPECT_EQ(Take(PlayWav("/no/such/sound.wav")).bytes,
-              "Failed: /no/such/sound.wav: No such file or directory");
+    EXPECT_EQ(Take(PlayWav("/no/such/sound.wav")).bytes, "Failed: /no/such/sound.wav: No such file or directory");
     EXPECT_EQ(Take(PlayWav("")).bytes, "Failed: no sound was named");
     EXPECT_EQ(Take(PlayWav(nullptr)).bytes, "OK"); // only asks that nothing plays
     ::setenv("PATH", "/nowhere", 1);
@@ -121,17 +129,18 @@ TEST_F(Desktop, PlayWavReportsWhatKeptTheSoundFromStarting) {
     EXPECT_FALSE(Exists(folder_ + "/paplay.args"));
 }
 
-TEST(ProgramFolder, DriveRootsKeepTheirBackslash) {
+TEST(ProgramFolder, DriveRootsKeepTheirBackslash)
+{
     EXPECT_EQ(dovrak::ProgramFolder("C:\\fendrel.exe", '\\'), "C:\\");
     EXPECT_EQ(dovrak::ProgramFolder("z:\\fendrel.exe", '\\'), "z:\\");
-    EXPECT_EQ(dovrak::ProgramFolder("C:\\Program Files\\Fendrel\\fendrel.exe", '\\'),
-              "C:\\Program Files\\Fendrel");
+    EXPECT_EQ(dovrak::ProgramFolder("C:\\Program Files\\Fendrel\\fendrel.exe", '\\'), "C:\\Program Files\\Fendrel");
     EXPECT_EQ(dovrak::ProgramFolder("\\\\server\\share\\f.exe", '\\'), "\\\\server\\share");
     EXPECT_EQ(dovrak::ProgramFolder("1:\\f.exe", '\\'), "1:");
     EXPECT_EQ(dovrak::ProgramFolder("fendrel.exe", '\\'), "");
 }
 
-TEST(ProgramFolder, PosixPaths) {
+TEST(ProgramFolder, PosixPaths)
+{
     EXPECT_EQ(dovrak::ProgramFolder("/usr/bin/fendrel", '/'), "/usr/bin");
     EXPECT_EQ(dovrak::ProgramFolder("/fendrel", '/'), "/");
     EXPECT_EQ(dovrak::ProgramFolder("fendrel", '/'), "");

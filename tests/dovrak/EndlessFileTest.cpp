@@ -19,12 +19,15 @@ class EndlessFile : public InTempFolder {};
 // A writer that sends "first" as line 1 and then "y" without end, until the reader goes away.
 class EndlessPipe {
 public:
-    explicit EndlessPipe(std::string path) : path_(std::move(path)) {
+    explicit EndlessPipe(std::string path) : path_(std::move(path))
+    {
         writer_ = std::thread([this] {
             int fd = ::open(path_.c_str(), O_WRONLY | O_CLOEXEC);
-            if (fd < 0) return;
+            if (fd < 0)
+                return;
             std::string bytes = "first\r\n";
-            while (::write(fd, bytes.data(), bytes.size()) > 0) bytes.assign(65536, 'y');
+            while (::write(fd, bytes.data(), bytes.size()) > 0)
+                bytes.assign(65536, 'y');
             ::close(fd);
         });
     }
@@ -37,14 +40,16 @@ private:
 
 } // namespace
 
-TEST_F(EndlessFile, DevZeroGivesItsFirstThousandBytesOrNothing) {
+TEST_F(EndlessFile, DevZeroGivesItsFirstThousandBytesOrNothing)
+{
     Result line1 = Take(OpenConfigGet("/dev/zero", 1));
     EXPECT_EQ(line1.count, 1000u);
     EXPECT_EQ(line1.bytes, std::string(1000, '\0'));
     EXPECT_EQ(Take(OpenConfigGet("/dev/zero", 2)).bytes, std::string(1000, '\0'));
 }
 
-TEST_F(EndlessFile, APipeWhoseWriterNeverStops) {
+TEST_F(EndlessFile, APipeWhoseWriterNeverStops)
+{
     ::signal(SIGPIPE, SIG_IGN); // the writer learns of the closed pipe from write's EPIPE
     ASSERT_EQ(::mkfifo("endless", 0600), 0);
     const struct {

@@ -15,18 +15,21 @@ using namespace dovrak_test;
 namespace {
 
 #ifndef _WIN32
-const std::set<std::string> kExports = {
-    "Hex2Dec", "MachineSave", "OpenConfigGet", "OpenConfigPut", "PlayWav", "QConvert",
-    "QCreate", "ReadReg", "RunApp", "SaveM", "TestDLL", "WhoAmI", "WriteRegistry", "apppath",
-    "dec2Bin", "dectoHex", "sMessageOK", "sMessageOkCancel"};
+const std::set<std::string> kExports = {"Hex2Dec",  "MachineSave", "OpenConfigGet",   "OpenConfigPut", "PlayWav",
+                                        "QConvert", "QCreate",     "ReadReg",         "RunApp",        "SaveM",
+                                        "TestDLL",  "WhoAmI",      "WriteRegistry",   "apppath",       "dec2Bin",
+                                        "dectoHex", "sMessageOK",  "sMessageOkCancel"};
 
-std::string Capture(const std::string& command) {
+std::string Capture(const std::string& command)
+{
     std::string out;
     FILE* pipe = ::popen(command.c_str(), "r");
-    if (!pipe) return out;
+    if (!pipe)
+        return out;
     char buffer[4096];
     size_t got;
-    while ((got = fread(buffer, 1, sizeof buffer, pipe)) > 0) out.append(buffer, got);
+    while ((got = fread(buffer, 1, sizeof buffer, pipe)) > 0)
+        out.append(buffer, got);
     ::pclose(pipe);
     return out;
 }
@@ -36,18 +39,21 @@ std::string Capture(const std::string& command) {
 } // namespace
 
 #ifndef _WIN32
-TEST(Exports, TheLibraryExportsExactlyTheEighteenNames) {
+TEST(Exports, TheLibraryExportsExactlyTheEighteenNames)
+{
     std::string table = Capture("nm -D --defined-only '" DOVRAK_LIBRARY "'");
     ASSERT_FALSE(table.empty());
     std::set<std::string> names;
     size_t start = 0;
     while (start < table.size()) {
         size_t end = table.find('\n', start);
-        if (end == std::string::npos) end = table.size();
+        if (end == std::string::npos)
+            end = table.size();
         std::string line = table.substr(start, end - start);
         start = end + 1;
         size_t last = line.rfind(' ');
-        if (last == std::string::npos) continue;
+        if (last == std::string::npos)
+            continue;
         std::string name = line.substr(last + 1);
         name = name.substr(0, name.find('@')); // no version suffix is expected; keep it honest
         names.insert(name);
@@ -55,13 +61,15 @@ TEST(Exports, TheLibraryExportsExactlyTheEighteenNames) {
     EXPECT_EQ(names, kExports) << table;
 }
 
-TEST(Exports, TheLibraryIsNamedLibDovrak) {
+TEST(Exports, TheLibraryIsNamedLibDovrak)
+{
     EXPECT_EQ(std::filesystem::path(DOVRAK_LIBRARY).filename(), "libDovrak.so");
 }
 
 #endif
 
-TEST(Exports, TestDllPutsTheDigitInTheMiddle) {
+TEST(Exports, TestDllPutsTheDigitInTheMiddle)
+{
     Result r = Take(TestDLL(0));
     EXPECT_EQ(r.count, 41u);
     EXPECT_EQ(r.bytes, "Function Test Passed! 0 ball came through");
@@ -71,7 +79,8 @@ TEST(Exports, TestDllPutsTheDigitInTheMiddle) {
     EXPECT_EQ(Take(TestDLL(208)).bytes, std::string("Function Test Passed! \0 ball came through", 41));
 }
 
-TEST(Exports, TestDllWithAZeroByteKeepsAllFortyOneBytes) {
+TEST(Exports, TestDllWithAZeroByteKeepsAllFortyOneBytes)
+{
     Result r = Take(TestDLL(-48));
     EXPECT_EQ(r.count, 41u);
     EXPECT_EQ(r.text, "Function Test Passed! ");
@@ -79,7 +88,8 @@ TEST(Exports, TestDllWithAZeroByteKeepsAllFortyOneBytes) {
     EXPECT_EQ(Take(TestDLL(INT32_MIN)).count, 41u);
 }
 
-TEST(Exports, ResultsCarryTheirCountInFrontAndAZeroBehind) {
+TEST(Exports, ResultsCarryTheirCountInFrontAndAZeroBehind)
+{
     DovrakResult r = TestDLL(1);
     ASSERT_NE(r, nullptr);
     uint32_t count;
@@ -92,7 +102,8 @@ TEST(Exports, ResultsCarryTheirCountInFrontAndAZeroBehind) {
     EXPECT_EQ(ByteCount(nullptr), 0u);
 }
 
-TEST(Exports, WhoAmIGivesTheSameBannerForEveryArgument) {
+TEST(Exports, WhoAmIGivesTheSameBannerForEveryArgument)
+{
     Result a = Take(WhoAmI(0));
     EXPECT_EQ(a.count, 128u);
     EXPECT_TRUE(a.text.find("library") != std::string::npos);
@@ -104,7 +115,8 @@ TEST(Exports, WhoAmIGivesTheSameBannerForEveryArgument) {
 }
 
 #ifndef _WIN32
-TEST(Exports, AppPathIsTheFolderOfTheRunningProgram) {
+TEST(Exports, AppPathIsTheFolderOfTheRunningProgram)
+{
     Result r = Take(apppath());
     EXPECT_EQ(r.count, 128u);
     std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe");
@@ -112,12 +124,12 @@ TEST(Exports, AppPathIsTheFolderOfTheRunningProgram) {
     EXPECT_EQ(r.text, expected);
 }
 
-TEST(Exports, AppPathOfAProgramInALongFolderIsCutTo128Bytes) {
+TEST(Exports, AppPathOfAProgramInALongFolderIsCutTo128Bytes)
+{
     const fendrel::test::TestFolder base;
     std::filesystem::path deep = std::filesystem::path(base.Path()) / std::string(100, 'd') / std::string(100, 'e');
     std::filesystem::create_directories(deep);
-    std::filesystem::copy_file(DOVRAK_HELPER, deep / "helper",
-                               std::filesystem::copy_options::overwrite_existing);
+    std::filesystem::copy_file(DOVRAK_HELPER, deep / "helper", std::filesystem::copy_options::overwrite_existing);
     std::string out = Capture("'" + (deep / "helper").string() + "' apppath");
     EXPECT_EQ(out, deep.string().substr(0, 128) + "|128");
 }

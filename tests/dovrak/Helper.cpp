@@ -16,13 +16,16 @@
 
 namespace {
 
-void SayReady(const char* path, unsigned long round) {
-    if (round == 1) ::close(::open(path, O_WRONLY | O_CREAT | O_CLOEXEC, 0644));
+void SayReady(const char* path, unsigned long round)
+{
+    if (round == 1)
+        ::close(::open(path, O_WRONLY | O_CREAT | O_CLOEXEC, 0644));
 }
 
 } // namespace
 
-int main(int argc, char** argv) {
+int main(int argc, char** argv)
+{
     if (argc >= 2 && std::strcmp(argv[1], "apppath") == 0) {
         DovrakResult r = apppath();
         std::printf("%s|%u", r ? r : "", SysStringByteLen(r));

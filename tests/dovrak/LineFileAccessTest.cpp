@@ -26,7 +26,8 @@ class LineFileAccess : public InTempFolder {
 protected:
     // Runs `scenario` in a child process, in a folder of its own, as the user running the tests or,
     // for root, as "nobody". Gives back what the scenario reported; `skip` says why it could not run.
-    std::string AsNormalUser(const std::function<std::string()>& scenario, std::string& skip) {
+    std::string AsNormalUser(const std::function<std::string()>& scenario, std::string& skip)
+    {
         fs::create_directory("user");
         const bool root = ::geteuid() == 0;
         if (root && ::chown("user", kNobody, kNobody) != 0) {
@@ -34,7 +35,8 @@ protected:
             return {};
         }
         int channel[2];
-        if (::pipe(channel) != 0) return "no pipe";
+        if (::pipe(channel) != 0)
+            return "no pipe";
         pid_t child = ::fork();
         if (child == 0) {
             ::close(channel[0]);
@@ -42,13 +44,14 @@ protected:
             int own = ::open("user", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
             if (own < 0 || ::fchdir(own) != 0) {
                 report = "Snot in its folder";
-            } else if (root && (::setgroups(0, nullptr) != 0 || ::setgid(kNobody) != 0 ||
-                                ::setuid(kNobody) != 0 || ::geteuid() == 0)) {
+            } else if (root && (::setgroups(0, nullptr) != 0 || ::setgid(kNobody) != 0 || ::setuid(kNobody) != 0 ||
+                                ::geteuid() == 0)) {
                 report = std::string("Sroot cannot become nobody here: ") + std::strerror(errno);
             } else {
                 report += scenario();
                 // Let the folders go again when the test ends.
-                if (::fchdir(own) != 0) report = "Rlost its folder";
+                if (::fchdir(own) != 0)
+                    report = "Rlost its folder";
                 std::error_code ignored;
                 for (auto& entry : fs::recursive_directory_iterator(".", ignored))
                     if (entry.is_directory() && !entry.is_symlink())
@@ -66,8 +69,10 @@ protected:
         ::close(channel[0]);
         int status = 0;
         ::waitpid(child, &status, 0);
-        if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) return "the scenario did not finish";
-        if (report.rfind("S", 0) == 0) skip = report.substr(1);
+        if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
+            return "the scenario did not finish";
+        if (report.rfind("S", 0) == 0)
+            skip = report.substr(1);
         return report.substr(1);
     }
 };
@@ -75,7 +80,8 @@ protected:
 const std::string kOld = "old\r\n";
 const std::string kNew = "new\r\n\r\n\r\n\r\n\r\n\r\n";
 
-void Make(const char* path, mode_t mode) {
+void Make(const char* path, mode_t mode)
+{
     WriteBytes(path, kOld);
     ::chmod(path, mode);
 }
@@ -85,14 +91,17 @@ void Lock(const char* folder) { ::chmod(folder, 0555); }
 std::string Shown(const char* path) { return Exists(path) ? ReadBytes(path) : "(none)"; }
 
 // The status of a write and what the file then holds.
-std::string Put(const char* path) {
+std::string Put(const char* path)
+{
     Result r = Take(OpenConfigPut(path, "new", "", "", "", "", ""));
     return r.text + " " + Shown(path);
 }
 
-std::string Names(const char* folder) {
+std::string Names(const char* folder)
+{
     std::string names;
-    for (auto& entry : fs::directory_iterator(folder)) names += " " + entry.path().filename().string();
+    for (auto& entry : fs::directory_iterator(folder))
+        names += " " + entry.path().filename().string();
     return names;
 }
 
@@ -101,7 +110,8 @@ const std::string kWritten = "0 " + kNew;
 
 } // namespace
 
-TEST_F(LineFileAccess, TheFilesOwnPermissionDecides) {
+TEST_F(LineFileAccess, TheFilesOwnPermissionDecides)
+{
     const struct {
         const char* what;
         std::function<std::string()> scenario;
@@ -161,9 +171,11 @@ TEST_F(LineFileAccess, TheFilesOwnPermissionDecides) {
              Make("work/HDD.ini", 0644);
              Make("work/CDROM.ini", 0644);
              Lock("work");
-             if (::chdir("work") != 0) return std::string("no folder");
+             if (::chdir("work") != 0)
+                 return std::string("no folder");
              std::string seen = Take(SaveM("machine0.ini", "1", "h.img", "c.iso", "END")).text + " ";
-             for (const char* name : {"machine0.ini", "HDD.ini", "CDROM.ini"}) seen += Shown(name);
+             for (const char* name : {"machine0.ini", "HDD.ini", "CDROM.ini"})
+                 seen += Shown(name);
              return seen;
          },
          std::to_string(EACCES) + " " + kOld + "h.img\r\nc.iso\r\n"},
@@ -171,7 +183,8 @@ TEST_F(LineFileAccess, TheFilesOwnPermissionDecides) {
     for (const auto& c : cases) {
         std::string skip;
         std::string seen = AsNormalUser(c.scenario, skip);
-        if (!skip.empty()) GTEST_SKIP() << skip;
+        if (!skip.empty())
+            GTEST_SKIP() << skip;
         EXPECT_EQ(seen, c.expected) << c.what;
         fs::remove_all("user");
     }

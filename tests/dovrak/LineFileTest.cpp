@@ -1,10 +1,10 @@
 // The line-file store through the library's exports: OpenConfigGet, OpenConfigPut, MachineSave,
 // SaveM.
 #ifdef _WIN32
-#  include <windows.h>
+#include <windows.h>
 #else
-#  include <sys/stat.h>
-#  include <unistd.h>
+#include <sys/stat.h>
+#include <unistd.h>
 #endif
 
 #include <cerrno>
@@ -24,7 +24,8 @@ namespace {
 
 class LineFile : public InTempFolder {};
 
-std::string Get(const char* path, int32_t n) {
+std::string Get(const char* path, int32_t n)
+{
     Result r = Take(OpenConfigGet(path, n));
     EXPECT_EQ(r.count, 1000u);
     EXPECT_TRUE(r.zeroAfter);
@@ -33,8 +34,8 @@ std::string Get(const char* path, int32_t n) {
     return r.text;
 }
 
-void Put6(const char* path, const char* a, const char* b, const char* c, const char* d,
-          const char* e, const char* f) {
+void Put6(const char* path, const char* a, const char* b, const char* c, const char* d, const char* e, const char* f)
+{
     Result r = Take(OpenConfigPut(path, a, b, c, d, e, f));
     EXPECT_EQ(r.text, "0");
     EXPECT_EQ(r.count, 1u);
@@ -53,13 +54,14 @@ const std::string kNoSuchFolder = std::to_string(ENOENT);
 
 } // namespace
 
-TEST_F(LineFile, PutWritesSixLinesExactly) {
+TEST_F(LineFile, PutWritesSixLinesExactly)
+{
     Put6("config.ini", "12", "34", "1", kFolder, "0", "EOF");
-    EXPECT_EQ(ReadBytes("config.ini"),
-              std::string("12\r\n34\r\n1\r\n") + kFolder + "\r\n0\r\nEOF\r\n");
+    EXPECT_EQ(ReadBytes("config.ini"), std::string("12\r\n34\r\n1\r\n") + kFolder + "\r\n0\r\nEOF\r\n");
 }
 
-TEST_F(LineFile, GetReadsLinesWithTheirLineEnd) {
+TEST_F(LineFile, GetReadsLinesWithTheirLineEnd)
+{
     Put6("config.ini", "12", "34", "1", kFolder, "0", "EOF");
     EXPECT_EQ(Get("config.ini", 1), "12\r\n");
     EXPECT_EQ(Get("config.ini", 4), std::string(kFolder) + "\r\n");
@@ -71,7 +73,8 @@ TEST_F(LineFile, GetReadsLinesWithTheirLineEnd) {
     EXPECT_EQ(Get("config.ini", INT32_MAX), "");
 }
 
-TEST_F(LineFile, EmptyAndNullValuesMakeEmptyLines) {
+TEST_F(LineFile, EmptyAndNullValuesMakeEmptyLines)
+{
     Put6("a.ini", "", nullptr, "x", "", "", nullptr);
     EXPECT_EQ(ReadBytes("a.ini"), "\r\n\r\nx\r\n\r\n\r\n\r\n");
     Result r = Take(OpenConfigGet("a.ini", 1));
@@ -80,19 +83,20 @@ TEST_F(LineFile, EmptyAndNullValuesMakeEmptyLines) {
     EXPECT_EQ(Get("a.ini", 3), "x\r\n");
 }
 
-TEST_F(LineFile, AValueReadBackIsWrittenWithASecondLineEnd) {
+TEST_F(LineFile, AValueReadBackIsWrittenWithASecondLineEnd)
+{
     Put6("config.ini", "12", "34", "1", kFolder, "0", "EOF");
     std::string folder = Get("config.ini", 4);
     Put6("config.ini", "12", "34", "1", folder.c_str(), "0", "EOF");
-    EXPECT_EQ(ReadBytes("config.ini"),
-              std::string("12\r\n34\r\n1\r\n") + kFolder + "\r\n\r\n0\r\nEOF\r\n");
+    EXPECT_EQ(ReadBytes("config.ini"), std::string("12\r\n34\r\n1\r\n") + kFolder + "\r\n\r\n0\r\nEOF\r\n");
     EXPECT_EQ(Get("config.ini", 5), "\r\n");
     EXPECT_EQ(Get("config.ini", 6), "0\r\n");
     EXPECT_EQ(Get("config.ini", 7), "EOF\r\n");
     EXPECT_EQ(Get("config.ini", 8), "");
 }
 
-TEST_F(LineFile, LfAloneReadsLikeCrLfAndInnerCrStays) {
+TEST_F(LineFile, LfAloneReadsLikeCrLfAndInnerCrStays)
+{
     WriteBytes("lf.ini", "one\ntw\ro\nthree");
     EXPECT_EQ(Get("lf.ini", 1), "one\r\n");
     EXPECT_EQ(Get("lf.ini", 2), "tw\ro\r\n");
@@ -100,7 +104,8 @@ TEST_F(LineFile, LfAloneReadsLikeCrLfAndInnerCrStays) {
     EXPECT_EQ(Get("lf.ini", 4), "");
 }
 
-TEST_F(LineFile, CrAtTheVeryEndBelongsToTheLineEnd) {
+TEST_F(LineFile, CrAtTheVeryEndBelongsToTheLineEnd)
+{
     WriteBytes("cr.ini", "a\r\nb\r");
     EXPECT_EQ(Get("cr.ini", 2), "b\r\n");
     EXPECT_EQ(Get("cr.ini", 3), "");
@@ -110,7 +115,8 @@ TEST_F(LineFile, CrAtTheVeryEndBelongsToTheLineEnd) {
     EXPECT_EQ(Get("cr3.ini", 1), "\r\n");
 }
 
-TEST_F(LineFile, EmptyFileAndTrailingLineEnd) {
+TEST_F(LineFile, EmptyFileAndTrailingLineEnd)
+{
     WriteBytes("empty.ini", "");
     EXPECT_EQ(Get("empty.ini", 1), "");
     WriteBytes("one.ini", "x\r\n");
@@ -121,12 +127,14 @@ TEST_F(LineFile, EmptyFileAndTrailingLineEnd) {
     EXPECT_EQ(Get("blank.ini", 3), "");
 }
 
-TEST_F(LineFile, ByteOrderMarkIsPartOfLineOne) {
+TEST_F(LineFile, ByteOrderMarkIsPartOfLineOne)
+{
     WriteBytes("bom.ini", "\xEF\xBB\xBFvalue\r\n");
     EXPECT_EQ(Get("bom.ini", 1), "\xEF\xBB\xBFvalue\r\n");
 }
 
-TEST_F(LineFile, LongLinesAreCutAtTheResultLength) {
+TEST_F(LineFile, LongLinesAreCutAtTheResultLength)
+{
     std::string l999(999, 'a'), l998(998, 'b'), l1200(1200, 'c');
     WriteBytes("long.ini", l999 + "\r\n" + l998 + "\r\n" + l1200 + "\r\nend\r\n");
     EXPECT_EQ(Get("long.ini", 1), l999 + "\r");
@@ -135,9 +143,11 @@ TEST_F(LineFile, LongLinesAreCutAtTheResultLength) {
     EXPECT_EQ(Get("long.ini", 4), "end\r\n");
 }
 
-TEST_F(LineFile, LinesAfterTheThousandthAreNeverRead) {
+TEST_F(LineFile, LinesAfterTheThousandthAreNeverRead)
+{
     std::string content;
-    for (int i = 1; i <= 1200; ++i) content += std::to_string(i) + "\r\n";
+    for (int i = 1; i <= 1200; ++i)
+        content += std::to_string(i) + "\r\n";
     WriteBytes("many.ini", content);
     EXPECT_EQ(Get("many.ini", 1), "1\r\n");
     EXPECT_EQ(Get("many.ini", 1000), "1000\r\n");
@@ -145,7 +155,8 @@ TEST_F(LineFile, LinesAfterTheThousandthAreNeverRead) {
     EXPECT_EQ(Get("many.ini", 1200), "");
 }
 
-TEST_F(LineFile, AMissingFileReadsEmptyAndIsNotCreated) {
+TEST_F(LineFile, AMissingFileReadsEmptyAndIsNotCreated)
+{
     EXPECT_EQ(Get("missing.ini", 1), "");
     EXPECT_FALSE(Exists("missing.ini"));
     EXPECT_EQ(Get(nullptr, 1), "");
@@ -153,27 +164,32 @@ TEST_F(LineFile, AMissingFileReadsEmptyAndIsNotCreated) {
     EXPECT_EQ(Get(".", 1), ""); // a folder reads as no lines
 }
 
-TEST_F(LineFile, ValuesWithLineBreaksMoveLaterLinesDown) {
+TEST_F(LineFile, ValuesWithLineBreaksMoveLaterLinesDown)
+{
     Put6("m.ini", "a\r\nb", "c", "d", "e", "f", "g");
     EXPECT_EQ(Get("m.ini", 2), "b\r\n");
     EXPECT_EQ(Get("m.ini", 7), "g\r\n");
 }
 
-TEST_F(LineFile, BytesPassUnchanged) {
+TEST_F(LineFile, BytesPassUnchanged)
+{
     std::string high;
     for (int c = 1; c < 256; ++c)
-        if (c != '\r' && c != '\n') high += static_cast<char>(c);
+        if (c != '\r' && c != '\n')
+            high += static_cast<char>(c);
     Put6("bytes.ini", high.c_str(), "", "", "", "", "");
     EXPECT_EQ(Get("bytes.ini", 1), high + "\r\n");
 }
 
-TEST_F(LineFile, PutReplacesAnExistingFileWhole) {
+TEST_F(LineFile, PutReplacesAnExistingFileWhole)
+{
     WriteBytes("config.ini", std::string(5000, 'x'));
     Put6("config.ini", "1", "2", "3", "4", "5", "6");
     EXPECT_EQ(ReadBytes("config.ini"), "1\r\n2\r\n3\r\n4\r\n5\r\n6\r\n");
 }
 
-TEST_F(LineFile, WritingLeavesNoTemporaryFileBehind) {
+TEST_F(LineFile, WritingLeavesNoTemporaryFileBehind)
+{
     Put6("config.ini", "1", "2", "3", "4", "5", "6");
     Take(SaveM("machine0.ini", "0", "h", "c", "END"));
     std::vector<std::string> names;
@@ -184,7 +200,8 @@ TEST_F(LineFile, WritingLeavesNoTemporaryFileBehind) {
 }
 
 #ifndef _WIN32
-TEST_F(LineFile, PutKeepsTheFilesPermissions) {
+TEST_F(LineFile, PutKeepsTheFilesPermissions)
+{
     Put6("config.ini", "1", "2", "3", "4", "5", "6");
     ASSERT_EQ(::chmod("config.ini", 0640), 0);
     Put6("config.ini", "a", "b", "c", "d", "e", "f");
@@ -195,7 +212,8 @@ TEST_F(LineFile, PutKeepsTheFilesPermissions) {
 #endif
 
 #ifndef _WIN32
-TEST_F(LineFile, PutWritesThroughSymbolicLinks) {
+TEST_F(LineFile, PutWritesThroughSymbolicLinks)
+{
     std::filesystem::create_directory("real");
     std::filesystem::create_directory("sub");
     WriteBytes("real/config.ini", "old\r\n");
@@ -214,7 +232,8 @@ TEST_F(LineFile, PutWritesThroughSymbolicLinks) {
 }
 #endif
 
-TEST_F(LineFile, AFileThatCannotBeWrittenIsLeftAloneAndReportedByItsErrorNumber) {
+TEST_F(LineFile, AFileThatCannotBeWrittenIsLeftAloneAndReportedByItsErrorNumber)
+{
     std::filesystem::create_directory("folder.ini");
     Result r = Take(OpenConfigPut("folder.ini", "1", "2", "3", "4", "5", "6"));
     EXPECT_EQ(r.text, kIsAFolder);
@@ -228,7 +247,8 @@ TEST_F(LineFile, AFileThatCannotBeWrittenIsLeftAloneAndReportedByItsErrorNumber)
 }
 
 #ifdef _WIN32
-TEST_F(LineFile, AReadOnlyFileIsRefusedAndKept) {
+TEST_F(LineFile, AReadOnlyFileIsRefusedAndKept)
+{
     WriteBytes("config.ini", "old\r\n");
     ASSERT_TRUE(SetFileAttributesA("config.ini", FILE_ATTRIBUTE_READONLY));
     Result r = Take(OpenConfigPut("config.ini", "1", "2", "3", "4", "5", "6"));
@@ -239,7 +259,8 @@ TEST_F(LineFile, AReadOnlyFileIsRefusedAndKept) {
 }
 #endif
 
-TEST_F(LineFile, MachineSaveWritesFourLinesAndIgnoresItsLastArguments) {
+TEST_F(LineFile, MachineSaveWritesFourLinesAndIgnoresItsLastArguments)
+{
     Result r = Take(MachineSave("m.ini", "a", "b", "", "d", 0, 0, 0));
     EXPECT_EQ(r.text, "0");
     EXPECT_EQ(ReadBytes("m.ini"), "a\r\nb\r\n\r\nd\r\n");
@@ -247,7 +268,8 @@ TEST_F(LineFile, MachineSaveWritesFourLinesAndIgnoresItsLastArguments) {
     EXPECT_EQ(ReadBytes("m2.ini"), ReadBytes("m.ini"));
 }
 
-TEST_F(LineFile, SaveMWritesTheProfileAndTheTwoImageFiles) {
+TEST_F(LineFile, SaveMWritesTheProfileAndTheTwoImageFiles)
+{
     Result r = Take(SaveM("machine0.ini", "3210101", "D:\\vm\\disk.img", "", "END"));
     EXPECT_EQ(r.text, "0");
     EXPECT_EQ(ReadBytes("machine0.ini"), "3210101\r\n");
@@ -255,7 +277,8 @@ TEST_F(LineFile, SaveMWritesTheProfileAndTheTwoImageFiles) {
     EXPECT_EQ(ReadBytes("CDROM.ini"), "\r\n");
 }
 
-TEST_F(LineFile, SaveMWritesTheImageFilesInTheWorkingFolderWhateverThePath) {
+TEST_F(LineFile, SaveMWritesTheImageFilesInTheWorkingFolderWhateverThePath)
+{
     std::filesystem::create_directory("other");
     Take(SaveM("other/profile.ini", "1", "h.img", "c.iso", "END"));
     EXPECT_EQ(ReadBytes("other/profile.ini"), "1\r\n");
@@ -264,14 +287,16 @@ TEST_F(LineFile, SaveMWritesTheImageFilesInTheWorkingFolderWhateverThePath) {
     EXPECT_FALSE(Exists("other/HDD.ini"));
 }
 
-TEST_F(LineFile, SaveMGoesOnWhenTheProfileCannotBeWritten) {
+TEST_F(LineFile, SaveMGoesOnWhenTheProfileCannotBeWritten)
+{
     Result r = Take(SaveM("no/such/folder/machine0.ini", "1", "h.img", "c.iso", "END"));
     EXPECT_EQ(r.text, kNoSuchFolder);
     EXPECT_EQ(ReadBytes("HDD.ini"), "h.img\r\n");
     EXPECT_EQ(ReadBytes("CDROM.ini"), "c.iso\r\n");
 }
 
-TEST_F(LineFile, SaveMReportsTheFirstFileThatCouldNotBeWrittenAndWritesTheOthers) {
+TEST_F(LineFile, SaveMReportsTheFirstFileThatCouldNotBeWrittenAndWritesTheOthers)
+{
     std::filesystem::create_directory("HDD.ini");
     Result r = Take(SaveM("machine0.ini", "42", "h.img", "c.iso", "END"));
     EXPECT_EQ(r.text, kIsAFolder);
@@ -279,13 +304,15 @@ TEST_F(LineFile, SaveMReportsTheFirstFileThatCouldNotBeWrittenAndWritesTheOthers
     EXPECT_EQ(ReadBytes("CDROM.ini"), "c.iso\r\n");
 }
 
-TEST_F(LineFile, SaveMReplacesAnOlderProfile) {
+TEST_F(LineFile, SaveMReplacesAnOlderProfile)
+{
     WriteBytes("machine0.ini", "old profile\r\nsecond\r\n");
     Take(SaveM("machine0.ini", "42", "", "", "END"));
     EXPECT_EQ(ReadBytes("machine0.ini"), "42\r\n");
 }
 
-TEST_F(LineFile, SeveralThreadsReadAndWriteAtOnce) {
+TEST_F(LineFile, SeveralThreadsReadAndWriteAtOnce)
+{
     // Each writer's file stays its own, and a reader of a shared file always sees a whole one.
     Put6("shared.ini", "A", "A", "A", "A", "A", "A");
     std::vector<std::thread> threads;
@@ -298,18 +325,20 @@ TEST_F(LineFile, SeveralThreadsReadAndWriteAtOnce) {
                 std::string v = std::to_string(t * 1000 + i);
                 Free(OpenConfigPut(own.c_str(), v.c_str(), "x", "y", "z", "w", v.c_str()));
                 Result line = Take(OpenConfigGet(own.c_str(), 6));
-                if (line.text != v + "\r\n") ++torn;
-                Free(OpenConfigPut("shared.ini", mark.c_str(), mark.c_str(), mark.c_str(),
-                                            mark.c_str(), mark.c_str(), mark.c_str()));
+                if (line.text != v + "\r\n")
+                    ++torn;
+                Free(OpenConfigPut("shared.ini", mark.c_str(), mark.c_str(), mark.c_str(), mark.c_str(), mark.c_str(),
+                                   mark.c_str()));
                 Result l1 = Take(OpenConfigGet("shared.ini", 1));
                 Result l6 = Take(OpenConfigGet("shared.ini", 6));
-                if (l1.text.size() != 3 || l6.text.size() != 3) ++torn;
+                if (l1.text.size() != 3 || l6.text.size() != 3)
+                    ++torn;
             }
         });
     }
-    for (auto& th : threads) th.join();
+    for (auto& th : threads)
+        th.join();
     EXPECT_EQ(torn.load(), 0);
     std::string shared = ReadBytes("shared.ini");
-    EXPECT_TRUE(shared == "A\r\nA\r\nA\r\nA\r\nA\r\nA\r\n" || shared == "B\r\nB\r\nB\r\nB\r\nB\r\nB\r\n")
-        << shared;
+    EXPECT_TRUE(shared == "A\r\nA\r\nA\r\nA\r\nA\r\nA\r\n" || shared == "B\r\nB\r\nB\r\nB\r\nB\r\nB\r\n") << shared;
 }

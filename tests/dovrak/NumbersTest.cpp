@@ -7,7 +7,8 @@ using namespace dovrak_test;
 
 namespace {
 
-std::string Exact(DovrakResult r) {
+std::string Exact(DovrakResult r)
+{
     Result t = Take(r);
     EXPECT_EQ(t.count, t.bytes.size());
     EXPECT_EQ(t.text, t.bytes); // exact length: no zero bytes inside
@@ -21,7 +22,8 @@ std::string D2B(int32_t n) { return Exact(dec2Bin(n)); }
 
 } // namespace
 
-TEST(Hex2Dec, Examples) {
+TEST(Hex2Dec, Examples)
+{
     EXPECT_EQ(H2D("FF"), "255");
     EXPECT_EQ(H2D("ff"), "255");
     EXPECT_EQ(H2D("100000"), "1048576");
@@ -38,7 +40,8 @@ TEST(Hex2Dec, Examples) {
     EXPECT_EQ(H2D("FFFFFFFF"), "4294967295");
 }
 
-TEST(Hex2Dec, TheEdgesOfTheSupportedRange) {
+TEST(Hex2Dec, TheEdgesOfTheSupportedRange)
+{
     // 2 147 483 647 999 999 is the largest value: 7A11FFFFFFFFF in hexadecimal.
     EXPECT_EQ(H2D("7A11FFFFFFFFF"), "2147483647999999");
     EXPECT_EQ(H2D("7a11fffffffff"), "2147483647999999");
@@ -49,7 +52,8 @@ TEST(Hex2Dec, TheEdgesOfTheSupportedRange) {
     EXPECT_EQ(H2D(std::string(5000, 'F').c_str()), "");
 }
 
-TEST(DecToHex, Examples) {
+TEST(DecToHex, Examples)
+{
     EXPECT_EQ(D2H("255"), "FF");
     EXPECT_EQ(D2H("16"), "10");
     EXPECT_EQ(D2H("10"), "A");
@@ -66,28 +70,30 @@ TEST(DecToHex, Examples) {
     EXPECT_EQ(D2H(nullptr), "00");
 }
 
-TEST(DecToHex, OtherBasesAndNotations) {
+TEST(DecToHex, OtherBasesAndNotations)
+{
     EXPECT_EQ(D2H("&O17"), "F");
     EXPECT_EQ(D2H("&B1010"), "A");
-    EXPECT_EQ(D2H("&17"), "F");       // "&" and an octal digit: base 8
+    EXPECT_EQ(D2H("&17"), "F"); // "&" and an octal digit: base 8
     EXPECT_EQ(D2H("&H"), "00");
-    EXPECT_EQ(D2H("&"), "00");        // a lone "&" is no numeral
-    EXPECT_EQ(D2H("&HFFxyz"), "FF");  // digits up to the first that is not one
+    EXPECT_EQ(D2H("&"), "00");       // a lone "&" is no numeral
+    EXPECT_EQ(D2H("&HFFxyz"), "FF"); // digits up to the first that is not one
     EXPECT_EQ(D2H("&O8"), "00");
     EXPECT_EQ(D2H("+255"), "FF");
     EXPECT_EQ(D2H("2.55E2"), "FF");
     EXPECT_EQ(D2H("1e3"), "3E8");
-    EXPECT_EQ(D2H("1e"), "1");        // reading stops at the first character that does not fit
+    EXPECT_EQ(D2H("1e"), "1"); // reading stops at the first character that does not fit
     EXPECT_EQ(D2H("12abc"), "C");
     EXPECT_EQ(D2H("0x1F"), "00");
-    EXPECT_EQ(D2H("\t5"), "00");      // only blanks are skipped
+    EXPECT_EQ(D2H("\t5"), "00"); // only blanks are skipped
     EXPECT_EQ(D2H(".5e1"), "5");
     EXPECT_EQ(D2H("4294967296"), "100000000");
     EXPECT_EQ(D2H("-0"), "00");
-    EXPECT_EQ(D2H("1e-400"), "00");   // below the double range: zero
+    EXPECT_EQ(D2H("1e-400"), "00"); // below the double range: zero
 }
 
-TEST(DecToHex, FractionsAreCutTowardZero) {
+TEST(DecToHex, FractionsAreCutTowardZero)
+{
     EXPECT_EQ(D2H("5.5"), "5");
     EXPECT_EQ(D2H("15.99"), "F");
     EXPECT_EQ(D2H("-26.7"), "-1A");
@@ -95,7 +101,8 @@ TEST(DecToHex, FractionsAreCutTowardZero) {
     EXPECT_EQ(D2H("-0.9"), "00");
 }
 
-TEST(DecToHex, ValuesThatAreNotFiniteGiveAnEmptyText) {
+TEST(DecToHex, ValuesThatAreNotFiniteGiveAnEmptyText)
+{
     EXPECT_EQ(D2H("inf"), "");
     EXPECT_EQ(D2H("-Infinity"), "");
     EXPECT_EQ(D2H("nan"), "");
@@ -103,13 +110,14 @@ TEST(DecToHex, ValuesThatAreNotFiniteGiveAnEmptyText) {
     EXPECT_EQ(D2H(("&H" + std::string(300, 'F')).c_str()), "");
 }
 
-TEST(DecToHex, LargeFiniteValuesShowAllTheirDigits) {
+TEST(DecToHex, LargeFiniteValuesShowAllTheirDigits)
+{
     EXPECT_EQ(D2H("1e20"), "56BC75E2D63100000");
-    EXPECT_EQ(D2H("1.7976931348623157e308"), std::string("F") + std::string(12, 'F') + "8" +
-                                                      std::string(242, '0'));
+    EXPECT_EQ(D2H("1.7976931348623157e308"), std::string("F") + std::string(12, 'F') + "8" + std::string(242, '0'));
 }
 
-TEST(Dec2Bin, Examples) {
+TEST(Dec2Bin, Examples)
+{
     EXPECT_EQ(D2B(5), "00000101");
     EXPECT_EQ(D2B(255), "11111111");
     EXPECT_EQ(D2B(256), "00000000");

@@ -10,15 +10,18 @@ namespace {
 
 class RealQemuImg : public InTempFolder {
 protected:
-    void SetUp() override {
+    void SetUp() override
+    {
         InTempFolder::SetUp();
-        if (!std::filesystem::exists("/usr/bin/qemu-img")) GTEST_SKIP() << "qemu-img is not installed";
+        if (!std::filesystem::exists("/usr/bin/qemu-img"))
+            GTEST_SKIP() << "qemu-img is not installed";
     }
 };
 
 } // namespace
 
-TEST_F(RealQemuImg, CreateAndConvertAnImage) {
+TEST_F(RealQemuImg, CreateAndConvertAnImage)
+{
     std::string disk = folder_ + "/my disk.img";
     EXPECT_EQ(Take(QCreate("/usr/bin\r\n", disk.c_str(), "16")).text, "Finished");
     ASSERT_TRUE(std::filesystem::exists(disk));

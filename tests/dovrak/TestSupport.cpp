@@ -1,8 +1,9 @@
 #include "TestSupport.h"
 
 #ifdef _WIN32
-#  include <windows.h>
-#  include <oleauto.h>
+#include <windows.h>
+
+#include <oleauto.h>
 #endif
 
 #include <stdlib.h>
@@ -14,7 +15,8 @@
 
 namespace dovrak_test {
 
-std::uint32_t ByteCount(DovrakResult result) {
+std::uint32_t ByteCount(DovrakResult result)
+{
 #ifdef _WIN32
     return SysStringByteLen(reinterpret_cast<BSTR>(result));
 #else
@@ -22,7 +24,8 @@ std::uint32_t ByteCount(DovrakResult result) {
 #endif
 }
 
-void Free(DovrakResult result) {
+void Free(DovrakResult result)
+{
 #ifdef _WIN32
     SysFreeString(reinterpret_cast<BSTR>(result));
 #else
@@ -30,7 +33,8 @@ void Free(DovrakResult result) {
 #endif
 }
 
-Result Take(DovrakResult result) {
+Result Take(DovrakResult result)
+{
     Result r;
     if (!result) {
         r.null = true;
@@ -44,22 +48,26 @@ Result Take(DovrakResult result) {
     return r;
 }
 
-std::string ReadBytes(const std::string& path) {
+std::string ReadBytes(const std::string& path)
+{
     std::ifstream in(path, std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
-void WriteBytes(const std::string& path, const std::string& bytes) {
+void WriteBytes(const std::string& path, const std::string& bytes)
+{
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
     out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
 }
 
-bool Exists(const std::string& path) {
+bool Exists(const std::string& path)
+{
     std::error_code ec;
     return std::filesystem::exists(std::filesystem::symlink_status(path, ec));
 }
 
-void InTempFolder::SetUp() {
+void InTempFolder::SetUp()
+{
 #ifndef _WIN32
     // The registry store lives under the configuration folder: each test gets its own.
     ::setenv("XDG_CONFIG_HOME", (folder_ + "/config").c_str(), 1);

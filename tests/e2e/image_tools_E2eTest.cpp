@@ -86,8 +86,8 @@ TEST_F(ImageToolsE2eTest, CreateMakesAnImageOfTheChosenTypeAndSize)
         QString type;
         std::string format;
         int megabytes;
-    } cases[] = {{"qcow2", "qcow2", 250}, {"qcow", "qcow", 300},  {"qed", "qed", 1000},   {"vdi", "vdi", 250},
-                 {"vmdk", "vmdk", 512},   {"vhdx", "vhdx", 250}, {"vhd", "vpc", 250},    {"vdx", "raw", 10000}};
+    } cases[] = {{"qcow2", "qcow2", 250}, {"qcow", "qcow", 300}, {"qed", "qed", 1000}, {"vdi", "vdi", 250},
+                 {"vmdk", "vmdk", 512},   {"vhdx", "vhdx", 250}, {"vhd", "vpc", 250},  {"vdx", "raw", 10000}};
     for (const auto& c : cases) {
         const std::string path = VmPath("new disk." + c.type.toStdString());
         SCOPED_TRACE(path);
@@ -141,8 +141,8 @@ TEST_F(ImageToolsE2eTest, ConvertCopiesTheContentsIntoTheFormatOfTheOutputsExten
     ASSERT_TRUE(BecomesImage(source, "qcow2", 250 * MiB));
     // Contents worth comparing; the retry covers qemu-img create still closing the image.
     ASSERT_TRUE(test::Eventually([&] {
-        return test::RunQemuTool("qemu-io", {"-f", "qcow2", "-c", "write -P 0x5a 1M 3M",
-                                             QString::fromStdString(source)}) == 0;
+        return test::RunQemuTool("qemu-io",
+                                 {"-f", "qcow2", "-c", "write -P 0x5a 1M 3M", QString::fromStdString(source)}) == 0;
     }));
 
     for (const std::string format : {"vdi", "vmdk"}) {

@@ -13,7 +13,7 @@ namespace fendrel::test {
 namespace {
 
 struct Finished {
-    int exitCode = -1;  // -1 when the tool did not run to its end
+    int exitCode = -1; // -1 when the tool did not run to its end
     QByteArray output;
 };
 
@@ -41,7 +41,8 @@ std::optional<ImageInfo> QemuImgInfo(const std::string& path)
 
 bool QemuImgSameContents(const std::string& first, const std::string& second)
 {
-    return RunQemuTool("qemu-img", {"compare", "-U", QString::fromStdString(first), QString::fromStdString(second)}) == 0;
+    return RunQemuTool("qemu-img", {"compare", "-U", QString::fromStdString(first), QString::fromStdString(second)}) ==
+           0;
 }
 
 int RunQemuTool(const QString& program, const QStringList& arguments) { return Run(program, arguments).exitCode; }

@@ -75,8 +75,8 @@ protected:
     // Control options for the test: no window, paused, its pid, and a QMP socket to ask through.
     std::string ControlOptions(const std::string& name) const
     {
-        return "-display none -S -pidfile " + folder.PathOf(name + ".pid") + " -qmp unix:" +
-               folder.PathOf(name + ".sock") + ",server=on,wait=off";
+        return "-display none -S -pidfile " + folder.PathOf(name + ".pid") +
+               " -qmp unix:" + folder.PathOf(name + ".sock") + ",server=on,wait=off";
     }
 
     // Launches the image with extra options, as the user does, and gives the line started.
@@ -195,7 +195,8 @@ TEST_F(OutcomeE2eTest, AnAcceleratedLaunchWithoutKvmRunsUnderTcgAndSaysWhy)
     qmp.Connect(FilePath("accelerated.sock"));
     EXPECT_EQ(qmp.Execute("query-kvm")["enabled"].toBool(), kvmError == 0);
 
-    ASSERT_TRUE(test::Eventually([&] { return program.debugWindow.Log().find("(still running after ") != std::string::npos; }));
+    ASSERT_TRUE(
+        test::Eventually([&] { return program.debugWindow.Log().find("(still running after ") != std::string::npos; }));
     const std::string log = program.debugWindow.Log();
     const std::string reason = KvmUnavailableReason(kvmError);
     EXPECT_EQ(dialogs.Messages(), reason.empty() ? std::vector<std::string>{} : std::vector<std::string>{reason});
@@ -216,9 +217,8 @@ TEST_F(OutcomeE2eTest, ConversionsOfA200MegabyteImageShowProgressSideBySideAndFi
 {
     const std::string source = VmPath("big disk.qcow2");
     MakeImage(source, "qcow2", "200M");
-    ASSERT_EQ(test::RunQemuTool("qemu-io", {"-f", "qcow2", "-c", "write -P 0x5a 0 200M",
-                                            QString::fromStdString(source)}),
-              0);
+    ASSERT_EQ(
+        test::RunQemuTool("qemu-io", {"-f", "qcow2", "-c", "write -P 0x5a 0 200M", QString::fromStdString(source)}), 0);
     auto& bar = *program.mainWindow.findChild<QProgressBar*>("PrgConvert");
     std::vector<int> values;
     std::set<QString> formats;
@@ -262,8 +262,10 @@ TEST_F(OutcomeE2eTest, AFailingResizeShowsQemuImgsErrorAndNoDone)
         std::string image, error;
     } cases[] = {
         {vdi, "qemu-img: Image format driver does not support resize"},
-        {held, "qemu-img: Could not open '" + held + "': Failed to get \"write\" lock\n"
-               "Is another process using the image [" + held + "]?"},
+        {held, "qemu-img: Could not open '" + held +
+                   "': Failed to get \"write\" lock\n"
+                   "Is another process using the image [" +
+                   held + "]?"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.image);

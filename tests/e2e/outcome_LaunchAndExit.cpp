@@ -30,7 +30,8 @@ int main(int argc, char* argv[])
         program.mainWindow.findChild<QAbstractButton*>("SpeedButton2")->click();
         const bool watchOver = fendrel::test::RunEventsUntil([&] {
             const std::string log = program.debugWindow.Log();
-            return log.find("(still running after ") != std::string::npos || log.find(" ended with ") != std::string::npos;
+            return log.find("(still running after ") != std::string::npos ||
+                   log.find(" ended with ") != std::string::npos;
         });
         program.mainWindow.findChild<QAbstractButton*>("Button1")->click();
         std::printf("%s", program.debugWindow.Log().c_str());

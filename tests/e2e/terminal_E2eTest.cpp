@@ -1,13 +1,13 @@
 // A launch that talks to its terminal, with the real emulator and a stand-in terminal program: it
 // writes down how it was called and runs the command it was given in the background, with the
 // command's output on a "screen" file of its own, and returns at once, as many terminals do.
+#include "CacheFolder.h"
 #include "GuiTest.h"
 #include "Launch.h"
 #include "Process.h"
 #include "Program.h"
 #include "QmpClient.h"
 #include "ScriptedDialogs.h"
-#include "CacheFolder.h"
 #include "image_tools_QemuImg.h"
 
 #include <QAbstractButton>

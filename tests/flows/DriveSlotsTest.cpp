@@ -18,10 +18,16 @@ TEST(DriveSlots, APickFillsTheSlotACancelKeepsItAndEmptyingClearsIt)
         const std::string& (MachineSettings::*held)() const;
         ScriptedDialogs::Call dialog;
     } cases[] = {
-        {"drive", &DriveSlots::AttachDrive, &DriveSlots::DisconnectDrive, &MachineSettings::HardDiskImage,
+        {"drive",
+         &DriveSlots::AttachDrive,
+         &DriveSlots::DisconnectDrive,
+         &MachineSettings::HardDiskImage,
          {Kind::OpenFile, "*.*|*.*"}},
         {"CD", &DriveSlots::LoadCd, &DriveSlots::RemoveCd, &MachineSettings::CdImage, {Kind::OpenFile, "iso|*.iso"}},
-        {"folder", &DriveSlots::BrowseEmulatorFolder, nullptr, &MachineSettings::EmulatorFolder,
+        {"folder",
+         &DriveSlots::BrowseEmulatorFolder,
+         nullptr,
+         &MachineSettings::EmulatorFolder,
          {Kind::ChooseFolder, ""}},
     };
     for (const auto& c : cases) {

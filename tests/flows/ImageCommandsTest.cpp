@@ -33,9 +33,12 @@ TEST(ImageCommands, CreateQuotesThePathsAndNamesTheFormatOfTheExtensionOrElseOfT
         {windows, "C:\\QEMU", "D:\\vm\\disk.VMDK", "250", "VMDK",
          R"("C:\QEMU\qemu-img" create -f vmdk "D:\vm\disk.VMDK" 250M)"},
         // The path's extension wins over the type; a path whose extension names no format takes the type's.
-        {windows, "C:\\QEMU", "D:\\vm\\disk.vdi", "250", "qcow2", R"("C:\QEMU\qemu-img" create -f vdi "D:\vm\disk.vdi" 250M)"},
-        {windows, "C:\\QEMU", "D:\\vm\\disk.img", "250", "vhd", R"("C:\QEMU\qemu-img" create -f vpc "D:\vm\disk.img" 250M)"},
-        {windows, "C:\\QEMU", "D:\\vm.qed\\disk", "250", "vmdk", R"("C:\QEMU\qemu-img" create -f vmdk "D:\vm.qed\disk" 250M)"},
+        {windows, "C:\\QEMU", "D:\\vm\\disk.vdi", "250", "qcow2",
+         R"("C:\QEMU\qemu-img" create -f vdi "D:\vm\disk.vdi" 250M)"},
+        {windows, "C:\\QEMU", "D:\\vm\\disk.img", "250", "vhd",
+         R"("C:\QEMU\qemu-img" create -f vpc "D:\vm\disk.img" 250M)"},
+        {windows, "C:\\QEMU", "D:\\vm.qed\\disk", "250", "vmdk",
+         R"("C:\QEMU\qemu-img" create -f vmdk "D:\vm.qed\disk" 250M)"},
         {posix, "/usr/bin", "/home/ann/my vms/new disk.qcow2", "250", "qcow2",
          R"("/usr/bin/qemu-img" create -f qcow2 "/home/ann/my vms/new disk.qcow2" 250M)"},
         {posix, "/opt/qemu 7/bin", "/tmp/d.qed", "4096", "qed",
@@ -79,12 +82,14 @@ TEST(ImageCommands, ResizeAddsTheAmountWithTheFirstLetterOfTheUnit)
         std::string path, amount, unit, expected;
     } cases[] = {
         {windows, "D:\\vm\\disk.qcow2", "5", "GB", R"("C:\Program Files\QEMU\qemu-img" resize "D:\vm\disk.qcow2" +5G)"},
-        {windows, "D:\\vm\\disk.qcow2", "12", "MB", R"("C:\Program Files\QEMU\qemu-img" resize "D:\vm\disk.qcow2" +12M)"},
+        {windows, "D:\\vm\\disk.qcow2", "12", "MB",
+         R"("C:\Program Files\QEMU\qemu-img" resize "D:\vm\disk.qcow2" +12M)"},
         {posix, "/home/ann/my vms/disk.qcow2", "999", "MB",
          R"("/usr/bin/qemu-img" resize "/home/ann/my vms/disk.qcow2" +999M)"},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(ResizeImageCommand(c.host.DefaultEmulatorFolder, c.path, c.amount, c.unit, c.host).Render(), c.expected);
+        EXPECT_EQ(ResizeImageCommand(c.host.DefaultEmulatorFolder, c.path, c.amount, c.unit, c.host).Render(),
+                  c.expected);
 }
 
 TEST(ImageCommands, LineBreaksAreRemovedFromEveryCommand)
@@ -104,8 +109,8 @@ TEST(ImageFormats, EveryListedTypeThatNamesAFormatGivesQemuImgsName)
     const struct {
         std::string type, format;
     } cases[] = {
-        {"qcow2", "qcow2"}, {"qcow", "qcow"}, {"qed", "qed"},   {"vdi", "vdi"},    {"vdx", ""},
-        {"vmdk", "vmdk"},   {"vhd", "vpc"},   {"vhdx", "vhdx"}, {"luks", ""},      {"qccow2", ""},
+        {"qcow2", "qcow2"}, {"qcow", "qcow"}, {"qed", "qed"},     {"vdi", "vdi"}, {"vdx", ""},
+        {"vmdk", "vmdk"},   {"vhd", "vpc"},   {"vhdx", "vhdx"},   {"luks", ""},   {"qccow2", ""},
         {"raw", ""},        {"", ""},         {"Qcow2", "qcow2"}, {"vpc", ""},
     };
     for (const auto& c : cases)

@@ -132,10 +132,10 @@ TEST_F(ImageToolsTest, ConversionsShareOneProgressAndOnlyAFailureIsTold)
     ASSERT_TRUE(programs.AwaitAllReported());
     EXPECT_EQ(view.shown.back(), std::make_pair(0, 0));
     EXPECT_EQ(dialogs.Errors(), std::vector<std::string>{"qemu-img: No space left on device"});
-    EXPECT_EQ(programs.CommandLines(),
-              (std::vector<std::string>{
-                  R"("/opt/qemu/qemu-img" convert -p -O vdi "/vm/in.qcow2" "/vm/first.vdi")",
-                  R"("/opt/qemu/qemu-img" convert -p -O vmdk "/vm/in.qcow2" "/vm/second.vmdk")"}));
+    EXPECT_EQ(
+        programs.CommandLines(),
+        (std::vector<std::string>{R"("/opt/qemu/qemu-img" convert -p -O vdi "/vm/in.qcow2" "/vm/first.vdi")",
+                                  R"("/opt/qemu/qemu-img" convert -p -O vmdk "/vm/in.qcow2" "/vm/second.vmdk")"}));
 }
 
 TEST_F(ImageToolsTest, CommandsAndOutcomesGoToTheLogOnlyWhenAskedFor)

@@ -1,6 +1,6 @@
+#include "MachineActions.h"
 #include "Acceleration.h"
 #include "Launch.h"
-#include "MachineActions.h"
 #include "RecordingLog.h"
 #include "RecordingWindow.h"
 #include "ScriptedDialogs.h"

@@ -4,8 +4,8 @@
 #include <unistd.h>
 
 #include <cstddef>
-#include <cstdio>
 #include <cstdint>
+#include <cstdio>
 #include <string>
 #include <string_view>
 
@@ -15,8 +15,10 @@ namespace {
 
 // The line as a whole-buffer reading gives it: split at LF, no empty line after a final LF, a CR
 // at the end of a line belongs to its line end.
-std::string Reference(std::string_view file, std::int32_t n) {
-    if (n < 1 || n > dovrak::kMaxLines) return {};
+std::string Reference(std::string_view file, std::int32_t n)
+{
+    if (n < 1 || n > dovrak::kMaxLines)
+        return {};
     std::int32_t line = 1;
     std::size_t start = 0;
     while (start < file.size()) {
@@ -24,12 +26,15 @@ std::string Reference(std::string_view file, std::int32_t n) {
         std::size_t end = lf == std::string_view::npos ? file.size() : lf;
         if (line == n) {
             std::string text(file.substr(start, end - start));
-            if (!text.empty() && text.back() == '\r') text.pop_back();
+            if (!text.empty() && text.back() == '\r')
+                text.pop_back();
             text += "\r\n";
-            if (text.size() > dovrak::kLineResultBytes) text.resize(dovrak::kLineResultBytes);
+            if (text.size() > dovrak::kLineResultBytes)
+                text.resize(dovrak::kLineResultBytes);
             return text;
         }
-        if (lf == std::string_view::npos) break;
+        if (lf == std::string_view::npos)
+            break;
         start = lf + 1;
         ++line;
     }
@@ -37,15 +42,18 @@ std::string Reference(std::string_view file, std::int32_t n) {
 }
 
 // A file of this process for one input, in memory where the system offers it.
-std::string ScratchFile() {
+std::string ScratchFile()
+{
     std::string name = ::access("/dev/shm", W_OK) == 0 ? "/dev/shm" : "/tmp";
     return name + "/dovrak-fuzz-" + std::to_string(::getpid());
 }
 
 } // namespace
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    if (size < 3) return 0;
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    if (size < 3)
+        return 0;
     // Byte 0 and 1: the line number (a few special values, else small numbers); byte 2: the size
     // of the pieces.
     std::int32_t n;
@@ -62,13 +70,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     dovrak::LineFinder finder(n);
     for (std::size_t at = 0; at < file.size(); at += piece) {
         std::size_t count = file.size() - at < piece ? file.size() - at : piece;
-        if (finder.Feed(file.data() + at, count)) break;
+        if (finder.Feed(file.data() + at, count))
+            break;
     }
-    if (finder.Finish() != Reference(file, n)) __builtin_trap();
+    if (finder.Finish() != Reference(file, n))
+        __builtin_trap();
     // Read whole at once as well.
     dovrak::LineFinder whole(n);
     whole.Feed(file.data(), file.size());
-    if (whole.Finish() != Reference(file, n)) __builtin_trap();
+    if (whole.Finish() != Reference(file, n))
+        __builtin_trap();
 
     const std::string scratch = ScratchFile();
     if (std::FILE* out = std::fopen(scratch.c_str(), "wb")) {
@@ -76,7 +87,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         std::fclose(out);
         const bool same = dovrak::ReadLine(scratch.c_str(), n) == Reference(file, n);
         ::unlink(scratch.c_str());
-        if (!same) __builtin_trap();
+        if (!same)
+            __builtin_trap();
     }
     return 0;
 }

@@ -10,19 +10,24 @@
 
 namespace {
 
-void Check(bool ok) {
-    if (!ok) __builtin_trap();
+void Check(bool ok)
+{
+    if (!ok)
+        __builtin_trap();
 }
 
 } // namespace
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    if (size < 1) return 0;
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    if (size < 1)
+        return 0;
     const std::uint32_t types[] = {0, 1, 2, 3, 4, 7, 11, 0xFFFFFFFFu};
     std::uint32_t type = types[data[0] & 7];
     const unsigned char* bytes = data + 1;
     std::uint32_t count = static_cast<std::uint32_t>(size - 1);
-    if (count > dovrak::kRegistryBufferBytes) count = dovrak::kRegistryBufferBytes;
+    if (count > dovrak::kRegistryBufferBytes)
+        count = dovrak::kRegistryBufferBytes;
 
     std::string text = dovrak::ValueText(type, bytes, count);
     Check(text.size() <= dovrak::kRegistryBufferBytes);
@@ -40,10 +45,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     source = source.substr(0, source.find('\0'));
     std::string stored = dovrak::ValueData(dovrak::kRegDword, source);
     Check(stored.size() == 4);
-    std::string back = dovrak::ValueText(dovrak::kRegDword,
-                                         reinterpret_cast<const unsigned char*>(stored.data()), 4);
-    std::uint32_t v = static_cast<unsigned char>(stored[0]) |
-                      (static_cast<unsigned char>(stored[1]) << 8) |
+    std::string back = dovrak::ValueText(dovrak::kRegDword, reinterpret_cast<const unsigned char*>(stored.data()), 4);
+    std::uint32_t v = static_cast<unsigned char>(stored[0]) | (static_cast<unsigned char>(stored[1]) << 8) |
                       (static_cast<unsigned char>(stored[2]) << 16) |
                       (static_cast<std::uint32_t>(static_cast<unsigned char>(stored[3])) << 24);
     char expected[16];

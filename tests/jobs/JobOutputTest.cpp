@@ -28,7 +28,8 @@ TEST(OutputText, KeepsTheProgramsOwnWordsAndDropsProgressAndHarmlessNoise)
          "qemu-system-x86_64: warning: host doesn't support requested feature: CPUID.01H:ECX.vmx [bit 5]\n"
          "qemu-system-x86_64: -hda d.qcow2: Failed to get \"write\" lock\n"
          "Is another process using the image [d.qcow2]?"},
-        {"\tindented stays indented\n(50/100%) is followed by more\n", "\tindented stays indented\n(50/100%) is followed by more"},
+        {"\tindented stays indented\n(50/100%) is followed by more\n",
+         "\tindented stays indented\n(50/100%) is followed by more"},
         {"    (0.00/100%)\r    (100.00/100%)\r\n", ""},
         {"", ""},
     };
@@ -69,9 +70,12 @@ TEST(JobOutcome, SaysHowTheProgramEndedAndWhatItWrote)
         std::string output, summary, failure;
     } cases[] = {
         {{false, 0}, "", "qemu-img ended with exit status 0", "qemu-img ended with exit status 0"},
-        {{false, 0}, "Formatting 'd.qcow2'", "qemu-img ended with exit status 0: Formatting 'd.qcow2'",
+        {{false, 0},
+         "Formatting 'd.qcow2'",
+         "qemu-img ended with exit status 0: Formatting 'd.qcow2'",
          "Formatting 'd.qcow2'"},
-        {{false, 1}, "qemu-img: Image format driver does not support resize",
+        {{false, 1},
+         "qemu-img: Image format driver does not support resize",
          "qemu-img ended with exit status 1: qemu-img: Image format driver does not support resize",
          "qemu-img: Image format driver does not support resize"},
         {{true, 9}, "", "qemu-img ended with signal 9", "qemu-img ended with signal 9"},

@@ -78,8 +78,8 @@ TEST_F(ProgramJobTest, AMissingProgramIsNamedWithItsFolderAndNothingStarts)
 
 TEST_F(ProgramJobTest, ReportsTheEndOnceWithWhatTheProgramWroteAndEchoesIt)
 {
-    programs.Next({"audio: Could not init `oss' audio driver\nqemu-system-x86_64: -foo: invalid option\n",
-                   ProcessEnd{false, 1}});
+    programs.Next(
+        {"audio: Could not init `oss' audio driver\nqemu-system-x86_64: -foo: invalid option\n", ProcessEnd{false, 1}});
     Start(Emulator()).EchoOutcomeTo(log);
     ASSERT_TRUE(programs.AwaitAllReported());
 
@@ -136,8 +136,8 @@ TEST_F(ProgramJobTest, AReportMayStartAnotherJobAndPollAgainWhileItWaits)
     };
     ASSERT_TRUE(timerAsked);
     ASSERT_TRUE(programs.AwaitAllReported());
-    EXPECT_EQ(programs.CommandLines(), (std::vector<std::string>{R"("/usr/bin/qemu-img" create)",
-                                                                 R"("/usr/bin/qemu-img" resize)"}));
+    EXPECT_EQ(programs.CommandLines(),
+              (std::vector<std::string>{R"("/usr/bin/qemu-img" create)", R"("/usr/bin/qemu-img" resize)"}));
     EXPECT_EQ(heard, std::vector<std::string>{"ended: qemu-img ended with exit status 0"}) << "the second one";
     EXPECT_TRUE(timerAsked) << "the first job had left the watch before it reported";
 }
@@ -156,7 +156,8 @@ TEST_F(ProgramJobTest, ANoteForAProgramLeftRunningEndsItsOutcome)
     running.EchoOutcomeTo(log);
     running.NoteWhenLeftRunning(note);
     ASSERT_TRUE(programs.AwaitAllReported());
-    EXPECT_EQ(log.lines, std::vector<std::string>{"(quiet) qemu-system-x86_64 started (still running after 0 s); asked while running"});
+    EXPECT_EQ(log.lines, std::vector<std::string>{
+                             "(quiet) qemu-system-x86_64 started (still running after 0 s); asked while running"});
 
     programs.Next({"", ProcessEnd{false, 1}});
     Start(Emulator()).NoteWhenLeftRunning(note);

@@ -41,10 +41,12 @@ MachineSettings Pentium3Machine()
 
 TEST(BuildLaunchOptions, ReferenceMachines)
 {
-    EXPECT_EQ(BuildLaunchOptions(AthlonMachine()),
-              R"( -cpu athlon -m 16 -smp 2 -device bochs-display -device adlib  -net nic,model=pcnet -net user  -hda "*.qcow2" -cdrom "")");
-    EXPECT_EQ(BuildLaunchOptions(Pentium3Machine()),
-              R"( -cpu pentium3 -m 512 -smp 2 -device VGA,vgamem_mb=64 -net nic,model=pcnet -net user -usbdevice mouse  -full-screen  -cdrom "" -boot d -hda "*.qcow2")");
+    EXPECT_EQ(
+        BuildLaunchOptions(AthlonMachine()),
+        R"( -cpu athlon -m 16 -smp 2 -device bochs-display -device adlib  -net nic,model=pcnet -net user  -hda "*.qcow2" -cdrom "")");
+    EXPECT_EQ(
+        BuildLaunchOptions(Pentium3Machine()),
+        R"( -cpu pentium3 -m 512 -smp 2 -device VGA,vgamem_mb=64 -net nic,model=pcnet -net user -usbdevice mouse  -full-screen  -cdrom "" -boot d -hda "*.qcow2")");
 }
 
 TEST(BuildLaunchOptions, EveryVideoCardGivesItsDisplayOption)
@@ -183,10 +185,12 @@ TEST(BuildCommandLine, GivesTheExactWindowsBytes)
     for (const LineCase& lineCase : LineCases) {
         MachineSettings settings = AthlonMachine();
         lineCase.change(settings);
-        EXPECT_EQ(BuildCommandLine(settings, HostConventions::Windows()).Render(), lineCase.commandLine) << lineCase.name;
+        EXPECT_EQ(BuildCommandLine(settings, HostConventions::Windows()).Render(), lineCase.commandLine)
+            << lineCase.name;
     }
-    EXPECT_EQ(BuildCommandLine(Pentium3Machine(), HostConventions::Windows()).Render(),
-              R"("C:\Program Files\QEMU\qemu-system-x86_64.exe" -cpu pentium3 -m 512 -smp 2 -device VGA,vgamem_mb=64 -net nic,model=pcnet -net user -usbdevice mouse  -full-screen  -cdrom "" -boot d -hda "*.qcow2")");
+    EXPECT_EQ(
+        BuildCommandLine(Pentium3Machine(), HostConventions::Windows()).Render(),
+        R"("C:\Program Files\QEMU\qemu-system-x86_64.exe" -cpu pentium3 -m 512 -smp 2 -device VGA,vgamem_mb=64 -net nic,model=pcnet -net user -usbdevice mouse  -full-screen  -cdrom "" -boot d -hda "*.qcow2")");
 }
 
 // The accelerator is asked for just before the extra options, so the user's own come last; the
@@ -239,10 +243,12 @@ TEST(BuildCommandLine, PosixNamesTheProgramsWithoutSuffix)
 {
     MachineSettings settings = AthlonMachine(HostConventions::Posix());
     const std::string options = BuildLaunchOptions(settings);
-    EXPECT_EQ(BuildCommandLine(settings, HostConventions::Posix()).Render(), R"("/usr/bin/qemu-system-x86_64")" + options);
+    EXPECT_EQ(BuildCommandLine(settings, HostConventions::Posix()).Render(),
+              R"("/usr/bin/qemu-system-x86_64")" + options);
     settings.SetUse64Bit(false);
     settings.SetEmulatorFolder("/opt/qemu 7/bin");
-    EXPECT_EQ(BuildCommandLine(settings, HostConventions::Posix()).Render(), R"("/opt/qemu 7/bin/qemu-system-i386")" + options);
+    EXPECT_EQ(BuildCommandLine(settings, HostConventions::Posix()).Render(),
+              R"("/opt/qemu 7/bin/qemu-system-i386")" + options);
 }
 
 } // namespace

@@ -65,8 +65,9 @@ TEST(LaunchMachine, StartsWithoutEchoWhenNoneIsGiven)
     const MachineSettings settings = WithDrives("disk.qcow2", "");
     Recorder recorder;
     LaunchMachine(settings, recorder.Hooks(false), recorder.Starter(), HostConventions::Windows());
-    EXPECT_EQ(recorder.calls, (std::vector<std::string>{
-                                  "Accepted", "Start " + BuildCommandLine(settings, HostConventions::Windows()).Render()}));
+    EXPECT_EQ(recorder.calls,
+              (std::vector<std::string>{"Accepted",
+                                        "Start " + BuildCommandLine(settings, HostConventions::Windows()).Render()}));
 }
 
 TEST(LaunchMachine, AFailedStartReachesTheCallerAfterAcceptAndEcho)
@@ -89,7 +90,8 @@ TEST(LaunchMachine, EchoesTheLineItStartsWithEmptyListsLeftOut)
     settings.Type(Field::SystemMemory, "");
     Recorder recorder;
     LaunchMachine(settings, recorder.Hooks(), recorder.Starter(), HostConventions::Windows());
-    const std::string line = R"("C:\Program Files\QEMU\qemu-system-x86_64.exe" -smp 2  -device sb16  -net nic,model=pcnet -net user  -hda "disk.qcow2" -cdrom "")";
+    const std::string line =
+        R"("C:\Program Files\QEMU\qemu-system-x86_64.exe" -smp 2  -device sb16  -net nic,model=pcnet -net user  -hda "disk.qcow2" -cdrom "")";
     EXPECT_EQ(recorder.calls, (std::vector<std::string>{"Accepted", "Echo " + line, "Start " + line}));
 }
 

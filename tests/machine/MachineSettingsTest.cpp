@@ -122,8 +122,8 @@ TEST(MachineSettings, OnlyARealChangeOfATrackedFieldRaisesSettingsChanged)
 {
     for (const Change& change : Changes) {
         SCOPED_TRACE(change.name);
-        const bool tracked = change.field != Field::FullScreen && change.field != Field::Boot &&
-                             change.field != Field::ExtraOptions;
+        const bool tracked =
+            change.field != Field::FullScreen && change.field != Field::Boot && change.field != Field::ExtraOptions;
         EXPECT_EQ(IsTracked(change.field), tracked);
 
         MachineSettings settings;
@@ -158,9 +158,9 @@ TEST(MachineSettings, DependentsFollowSettingsChanged)
     settings.SetUse64Bit(false);
     settings.Pick(Field::VideoCard, 1);
     settings.SetUse64Bit(true);
-    EXPECT_EQ(reactions, (std::vector<std::string>{"SettingsChanged", "video memory on", "SettingsChanged",
-                                                   "32 bit CPU", "SettingsChanged", "video memory off",
-                                                   "SettingsChanged", "32/64 bit CPU"}));
+    EXPECT_EQ(reactions,
+              (std::vector<std::string>{"SettingsChanged", "video memory on", "SettingsChanged", "32 bit CPU",
+                                        "SettingsChanged", "video memory off", "SettingsChanged", "32/64 bit CPU"}));
 }
 
 TEST(MachineSettings, OnlyTheVgaCardEnablesTheVideoMemory)

@@ -252,7 +252,9 @@ TEST(RemoveSocketWhenEmulatorEnds, WaitsForTheEndOfAnEmulatorThatListens)
     EXPECT_TRUE(testing::WaitUntil([&] { return !std::filesystem::exists(path); }));
 
     // A socket left by an emulator that is gone goes at once.
-    { FakeQmpServer ended(path, {}); }
+    {
+        FakeQmpServer ended(path, {});
+    }
     ASSERT_TRUE(std::filesystem::exists(path));
     RemoveSocketWhenEmulatorEnds(path);
     EXPECT_TRUE(testing::WaitUntil([&] { return !std::filesystem::exists(path); }));

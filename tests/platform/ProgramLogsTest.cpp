@@ -131,10 +131,7 @@ TEST_F(RemoveOldLogsTest, KeepsOnlyTheNewestFifty)
     EXPECT_EQ(Left(), expected);
 }
 
-TEST_F(RemoveOldLogsTest, AMissingFolderIsNoError)
-{
-    EXPECT_NO_THROW(RemoveOldLogs(folder / "not made yet"));
-}
+TEST_F(RemoveOldLogsTest, AMissingFolderIsNoError) { EXPECT_NO_THROW(RemoveOldLogs(folder / "not made yet")); }
 
 } // namespace
 } // namespace fendrel::platform

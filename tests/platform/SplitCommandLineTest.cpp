@@ -34,10 +34,12 @@ TEST(SplitWords, BlanksSeparateAndDoubleQuotesGroup)
 // A whole launch line, with its double blanks and empty CD path.
 TEST(SplitWords, LaunchLine)
 {
-    EXPECT_EQ(SplitWords(R"("/usr/bin/qemu-system-x86_64" -cpu athlon -m 16 -smp 2 -device bochs-display -device adlib  -net nic,model=pcnet -net user  -hda "my disk.qcow2" -cdrom "")"),
-              (std::vector<std::string>{"/usr/bin/qemu-system-x86_64", "-cpu", "athlon", "-m", "16", "-smp", "2",
-                                        "-device", "bochs-display", "-device", "adlib", "-net", "nic,model=pcnet",
-                                        "-net", "user", "-hda", "my disk.qcow2", "-cdrom", ""}));
+    EXPECT_EQ(
+        SplitWords(
+            R"("/usr/bin/qemu-system-x86_64" -cpu athlon -m 16 -smp 2 -device bochs-display -device adlib  -net nic,model=pcnet -net user  -hda "my disk.qcow2" -cdrom "")"),
+        (std::vector<std::string>{"/usr/bin/qemu-system-x86_64", "-cpu", "athlon", "-m", "16", "-smp", "2", "-device",
+                                  "bochs-display", "-device", "adlib", "-net", "nic,model=pcnet", "-net", "user",
+                                  "-hda", "my disk.qcow2", "-cdrom", ""}));
 }
 
 } // namespace

@@ -156,7 +156,8 @@ TEST(StartProcess, AFailedStartRaisesTheErrorAndLeavesUsWorking)
     const std::string notExecutable = folder / "notes.txt";
     std::ofstream(notExecutable) << "plain text\n";
     const std::string noFormat = folder / "script";
-    std::ofstream(noFormat) << "\x7f" "ELF but nothing more\n";
+    std::ofstream(noFormat) << "\x7f"
+                               "ELF but nothing more\n";
     std::filesystem::permissions(noFormat, std::filesystem::perms::owner_all);
 
     const std::vector<std::pair<CommandLine, int>> failures{
@@ -180,7 +181,6 @@ TEST(StartProcess, AFailedStartRaisesTheErrorAndLeavesUsWorking)
     StartProcess(ProbeLine("report", {folder / "report"}));
     EXPECT_FALSE(Report::Await(folder / "report").facts["pid"].empty());
 }
-
 
 // Polls the handle until the child has ended; nothing when it does not within the generous bound.
 std::optional<ProcessEnd> AwaitEnd(WatchedProcess& process)
@@ -215,7 +215,8 @@ TEST(StartWatchedProcess, RunsUntilTheChildEndsByItselfOrBySignalAndLeavesNoZomb
     TestFolder folder;
     const std::string log = folder / "hold.log";
     const auto released = StartWatchedProcess(ProbeLine("hold", {folder / "released.pid", folder / "release"}), log);
-    const auto killed = StartWatchedProcess(ProbeLine("hold", {folder / "killed.pid", folder / "never"}), folder / "k.log");
+    const auto killed =
+        StartWatchedProcess(ProbeLine("hold", {folder / "killed.pid", folder / "never"}), folder / "k.log");
     const std::string releasedPid = AwaitPid(folder / "released.pid");
     const std::string killedPid = AwaitPid(folder / "killed.pid");
     ASSERT_FALSE(releasedPid.empty());
@@ -271,7 +272,7 @@ TEST(StartWatchedProcess, ChildAndItsLogOutliveTheStarter)
     const std::string text = ProbeLine("hold", {folder / "pid", folder / "release"}).RenderArguments();
     std::vector<char*> argv{const_cast<char*>(Probe.c_str()), const_cast<char*>("start-watched"),
                             const_cast<char*>(Probe.c_str()), const_cast<char*>(text.c_str()),
-                            const_cast<char*>(log.c_str()), nullptr};
+                            const_cast<char*>(log.c_str()),   nullptr};
     pid_t starter = 0;
     ASSERT_EQ(posix_spawn(&starter, Probe.c_str(), nullptr, nullptr, argv.data(), environ), 0);
     int status = 0;

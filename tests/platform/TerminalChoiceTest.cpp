@@ -1,5 +1,5 @@
-#include "TestFolder.h"
 #include "posix/TerminalChoice.h"
+#include "TestFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -42,8 +42,8 @@ TEST(FindTerminal, TheDesktopsOneFirstThenCommonOnesEachToldItsCommandItsOwnWay)
         {{"b/xterm", "a/xfce4-terminal"}, "a/xfce4-terminal", "-x"},
         {{"a/xterm", "b/mate-terminal"}, "b/mate-terminal", "-x"},
         {{"b/xterm", "a/alacritty"}, "a/alacritty", "-e"},
-        {{"b/xterm", "a/xterm"}, "a/xterm", "-e"},              // the first folder of the path wins
-        {{"a/gnome-terminal/x", "b/xterm"}, "b/xterm", "-e"},    // a folder of the name is no program
+        {{"b/xterm", "a/xterm"}, "a/xterm", "-e"},            // the first folder of the path wins
+        {{"a/gnome-terminal/x", "b/xterm"}, "b/xterm", "-e"}, // a folder of the name is no program
     };
     for (const auto& c : cases) {
         const SearchFolders folders;

@@ -65,7 +65,8 @@ TEST(ReadVersionNote, FindsNothingInFilesWithoutIt)
     const std::string whole = ReadWholeFile(VERSION_PROBE_PROJECT);
     std::ofstream(truncated, std::ios::binary) << whole.substr(0, 200);
 
-    for (const std::string& path : {text, truncated, folder / "missing", folder.Path(), std::string(VERSION_PROBE_NONE)})
+    for (const std::string& path :
+         {text, truncated, folder / "missing", folder.Path(), std::string(VERSION_PROBE_NONE)})
         EXPECT_EQ(ReadVersionNote(path), std::nullopt) << path;
 }
 

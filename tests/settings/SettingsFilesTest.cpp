@@ -154,7 +154,8 @@ TEST_F(SettingsTest, OlderSixLineConfigKeepsItsUsbSwitch)
     EXPECT_EQ(settings.EmulatorFolder(), "E:\\QEMU");
 
     files.Exit();
-    EXPECT_EQ(ReadFile("config.ini"), "10\r\n20\r\n0\r\nE:\\QEMU\r\n\r\n1\r\nEOF\r\n") << "rewritten in the seven-line form";
+    EXPECT_EQ(ReadFile("config.ini"), "10\r\n20\r\n0\r\nE:\\QEMU\r\n\r\n1\r\nEOF\r\n")
+        << "rewritten in the seven-line form";
 }
 
 struct TypedCodeCase {
@@ -173,15 +174,12 @@ TEST_P(TypedListTexts, CodesWithTypedTextsReadBackIndexByIndex)
     EXPECT_EQ(*indexes, GetParam().expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(Codes, TypedListTexts,
-                         ::testing::Values(TypedCodeCase{"111111", {1, 1, 1, 1, 1}},
-                                           TypedCodeCase{"000011", {0, 0, 0, 0, 1}},
-                                           TypedCodeCase{"0000181", {0, 0, 0, 0, 18}},
-                                           TypedCodeCase{"0000-10", {0, 0, 0, 0, -1}},
-                                           TypedCodeCase{"-100000", {-1, 0, 0, 0, 0}},
-                                           TypedCodeCase{"8-1-1-1-11", {8, -1, -1, -1, -1}},
-                                           TypedCodeCase{"-1-1-1-1181", {-1, -1, -1, -1, 18}},
-                                           TypedCodeCase{"00001", {0, 0, 0, 0, 1}}));
+INSTANTIATE_TEST_SUITE_P(
+    Codes, TypedListTexts,
+    ::testing::Values(TypedCodeCase{"111111", {1, 1, 1, 1, 1}}, TypedCodeCase{"000011", {0, 0, 0, 0, 1}},
+                      TypedCodeCase{"0000181", {0, 0, 0, 0, 18}}, TypedCodeCase{"0000-10", {0, 0, 0, 0, -1}},
+                      TypedCodeCase{"-100000", {-1, 0, 0, 0, 0}}, TypedCodeCase{"8-1-1-1-11", {8, -1, -1, -1, -1}},
+                      TypedCodeCase{"-1-1-1-1181", {-1, -1, -1, -1, 18}}, TypedCodeCase{"00001", {0, 0, 0, 0, 1}}));
 
 TEST_F(SettingsTest, TypedListTextsSurviveSaveAndStart)
 {
@@ -190,7 +188,8 @@ TEST_F(SettingsTest, TypedListTextsSurviveSaveAndStart)
     settings.Type(Field::CpuModel, "Skylake-Client,-hle");
     settings.Type(Field::SystemMemory, "768");
     files.SaveConfig();
-    EXPECT_EQ(ReadFile("machine0.ini"), "-111-1-10\r\nVideoCard=my card\r\nSystemMemory=768\r\nCpuModel=Skylake-Client,-hle\r\n");
+    EXPECT_EQ(ReadFile("machine0.ini"),
+              "-111-1-10\r\nVideoCard=my card\r\nSystemMemory=768\r\nCpuModel=Skylake-Client,-hle\r\n");
     EXPECT_EQ(LineStore::ReadLine("machine0.ini", 1), "-111-1-10") << "line 1 is the code alone";
 
     Start();
@@ -201,7 +200,8 @@ TEST_F(SettingsTest, TypedListTextsSurviveSaveAndStart)
     EXPECT_EQ(changes, 0);
 
     files.SaveConfig();
-    EXPECT_EQ(ReadFile("machine0.ini"), "-111-1-10\r\nVideoCard=my card\r\nSystemMemory=768\r\nCpuModel=Skylake-Client,-hle\r\n")
+    EXPECT_EQ(ReadFile("machine0.ini"),
+              "-111-1-10\r\nVideoCard=my card\r\nSystemMemory=768\r\nCpuModel=Skylake-Client,-hle\r\n")
         << "saved again unchanged";
 }
 
@@ -289,7 +289,8 @@ INSTANTIATE_TEST_SUITE_P(
                           ConfigLinesCase{"PositionOnly", "12\r\n34\r\n", std::nullopt, true, false},
                           ConfigLinesCase{"CutAfterTheSwitch", "12\r\n34\r\n0\r\n", std::nullopt, false, false},
                           ConfigLinesCase{"EmptyFolderLine", "12\r\n34\r\n1\r\n\r\n", "", true, false},
-                          ConfigLinesCase{"EmptySwitchLines", "12\r\n34\r\n\r\nF\r\n\r\n\r\nEOF\r\n", "F", false, false},
+                          ConfigLinesCase{"EmptySwitchLines", "12\r\n34\r\n\r\nF\r\n\r\n\r\nEOF\r\n", "F", false,
+                                          false},
                           ConfigLinesCase{"Whole", "12\r\n34\r\n0\r\nF\r\n\r\n1\r\nEOF\r\n", "F", false, true}),
         ::testing::Bool()),
     [](const auto& info) {
@@ -326,16 +327,20 @@ std::string ManyLines()
     return text;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Files, DamagedFiles,
-    ::testing::Values(DamagedCase{"Empty", "", ""},
-                      DamagedCase{"Binary", std::string("\x00\xff\x01\r\n\x7f\x80", 7), std::string("\x01\x00\xfe", 3)},
-                      DamagedCase{"ByteOrderMark", "\xEF\xBB\xBF" "12\r\n34\r\n1\r\nE:\\Q\r\n\r\n1\r\nEOF\r\n", "\xEF\xBB\xBF" "111111\r\n"},
-                      DamagedCase{"LineFeedsOnly", "12\n34\n1\nE:\\Q\n\n1\nEOF\n", "0000181\n"},
-                      DamagedCase{"ManyLines", ManyLines(), ManyLines()},
-                      DamagedCase{"MissingLines", "12\r\n", "00\r\n"},
-                      DamagedCase{"HugeNumbers", "99999999999\r\n-\r\n", "99999999999\r\n"}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Files, DamagedFiles,
+                         ::testing::Values(DamagedCase{"Empty", "", ""},
+                                           DamagedCase{"Binary", std::string("\x00\xff\x01\r\n\x7f\x80", 7),
+                                                       std::string("\x01\x00\xfe", 3)},
+                                           DamagedCase{"ByteOrderMark",
+                                                       "\xEF\xBB\xBF"
+                                                       "12\r\n34\r\n1\r\nE:\\Q\r\n\r\n1\r\nEOF\r\n",
+                                                       "\xEF\xBB\xBF"
+                                                       "111111\r\n"},
+                                           DamagedCase{"LineFeedsOnly", "12\n34\n1\nE:\\Q\n\n1\nEOF\n", "0000181\n"},
+                                           DamagedCase{"ManyLines", ManyLines(), ManyLines()},
+                                           DamagedCase{"MissingLines", "12\r\n", "00\r\n"},
+                                           DamagedCase{"HugeNumbers", "99999999999\r\n-\r\n", "99999999999\r\n"}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(SettingsTest, DamagedValuesSkipOnlyThemselves)
 {

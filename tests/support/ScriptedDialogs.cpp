@@ -33,8 +33,7 @@ std::string ScriptedDialogs::Reply(Kind kind, const std::string& filter)
 {
     calls_.push_back({kind, filter});
     if (answers_.empty()) {
-        ADD_FAILURE() << "a file or folder dialog was opened without a scripted answer (filter \"" << filter
-                      << "\")";
+        ADD_FAILURE() << "a file or folder dialog was opened without a scripted answer (filter \"" << filter << "\")";
         return {};
     }
     std::string answer = answers_.front();

@@ -21,8 +21,10 @@ private:
 
 ScriptedPrograms::Job::Job(std::string commandLine, std::string logPath, std::optional<platform::ProcessEnd> end,
                            bool inTerminal)
-    : commandLine_(std::move(commandLine)), logPath_(std::move(logPath)),
-      end_(std::make_shared<std::optional<platform::ProcessEnd>>(end)), inTerminal_(inTerminal)
+    : commandLine_(std::move(commandLine)),
+      logPath_(std::move(logPath)),
+      end_(std::make_shared<std::optional<platform::ProcessEnd>>(end)),
+      inTerminal_(inTerminal)
 {
 }
 

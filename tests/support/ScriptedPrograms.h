@@ -1,7 +1,7 @@
 #pragma once
 
-#include "JobWatch.h"
 #include "CacheFolder.h"
+#include "JobWatch.h"
 
 #include <deque>
 #include <memory>

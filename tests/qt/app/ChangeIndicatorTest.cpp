@@ -4,9 +4,9 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QProperty>
 #include <QRadioButton>
 #include <QTest>
-#include <QProperty>
 #include <QTimer>
 
 namespace fendrel::test {
@@ -16,8 +16,7 @@ class ChangeIndicatorTest : public ProgramTest {
 protected:
     void SetUp() override
     {
-        WriteSettingsFiles("5\r\n5\r\n1\r\n/opt/qemu\r\n\r\n0\r\nEOF\r\n", "0315151\r\n", "/vm/disk.qcow2\r\n",
-                           "");
+        WriteSettingsFiles("5\r\n5\r\n1\r\n/opt/qemu\r\n\r\n0\r\nEOF\r\n", "0315151\r\n", "/vm/disk.qcow2\r\n", "");
         Start();
     }
 

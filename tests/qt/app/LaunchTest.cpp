@@ -16,8 +16,7 @@ class LaunchTest : public ProgramTest {
 protected:
     void SetUp() override
     {
-        WriteSettingsFiles("5\r\n5\r\n1\r\n/opt/qemu\r\n\r\n0\r\nEOF\r\n", "0315151\r\n", "/vm/disk.qcow2\r\n",
-                           "");
+        WriteSettingsFiles("5\r\n5\r\n1\r\n/opt/qemu\r\n\r\n0\r\nEOF\r\n", "0315151\r\n", "/vm/disk.qcow2\r\n", "");
         Start();
     }
 
@@ -88,8 +87,8 @@ TEST_F(LaunchTest, EchoesTheLineAndItsOutcomeOnlyWhileDebugIsTicked)
 
     ASSERT_TRUE(RunEventsUntil([&] { return dialogs.Errors().size() == 2; }));
     EXPECT_EQ(program->debugWindow.Log(), programs.jobs[1].CommandLine() +
-                                      "\r\nqemu-system-x86_64 ended with exit status 1: qemu-system-x86_64: "
-                                      "-snapshot: no drive\r\n");
+                                              "\r\nqemu-system-x86_64 ended with exit status 1: qemu-system-x86_64: "
+                                              "-snapshot: no drive\r\n");
 }
 
 TEST_F(LaunchTest, AnEmulatorThatEndsAtOnceWithAFailureShowsItsOwnWordsAndTheLine)

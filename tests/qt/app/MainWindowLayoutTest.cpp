@@ -193,8 +193,10 @@ TEST_F(MainWindowLayout, ToolControlsStartWithTheirDesignValues)
 TEST_F(MainWindowLayout, ChoiceListsHoldTheirTablesInOrder)
 {
     Start();
-    const std::pair<const char*, Field> lists[] = {{"CboCPU", Field::CpuModel}, {"CboSysmem", Field::SystemMemory},
-                                                   {"CboVcard", Field::VideoCard}, {"CboVmem", Field::VideoMemory},
+    const std::pair<const char*, Field> lists[] = {{"CboCPU", Field::CpuModel},
+                                                   {"CboSysmem", Field::SystemMemory},
+                                                   {"CboVcard", Field::VideoCard},
+                                                   {"CboVmem", Field::VideoMemory},
                                                    {"CboSound", Field::SoundCard}};
     for (const auto& [name, field] : lists) {
         const auto& list = Find<QComboBox>(name);

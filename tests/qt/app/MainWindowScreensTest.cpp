@@ -15,14 +15,13 @@ TEST_F(RestoredPlace, IsKeptOnlyWhereTheTitleBarCanBeTakenHoldOf)
         const char* left;
         QPoint expected;
     } cases[] = {
-        {"120", "230", {230, 120}},
-        {"500", "2500", {2500, 500}},  // on the right screen
-        {"-8", "300", {300, 8}},       // the minus sign is not a digit
-        {"5000", "100", {1, 1}},       // below every screen
-        {"100", "5000", {1, 1}},       // right of every screen
-        {"1050", "2500", {1, 1}},      // below the shorter right screen
-        {"1075", "100", {1, 1}},       // only a sliver of the title bar above the bottom edge
-        {"100", "3197", {1, 1}},       // only a sliver beside the right edge
+        {"120", "230", {230, 120}}, {"500", "2500", {2500, 500}}, // on the right screen
+        {"-8", "300", {300, 8}},                                  // the minus sign is not a digit
+        {"5000", "100", {1, 1}},                                  // below every screen
+        {"100", "5000", {1, 1}},                                  // right of every screen
+        {"1050", "2500", {1, 1}},                                 // below the shorter right screen
+        {"1075", "100", {1, 1}}, // only a sliver of the title bar above the bottom edge
+        {"100", "3197", {1, 1}}, // only a sliver beside the right edge
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.top) + ", " + c.left);

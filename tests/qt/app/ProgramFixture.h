@@ -23,7 +23,8 @@ protected:
     MainWindow& Main() { return program->mainWindow; }
     MachineSettings& Settings() { return Main().Settings(); }
 
-    template <typename Control = QWidget> Control& Find(const char* name)
+    template <typename Control = QWidget>
+    Control& Find(const char* name)
     {
         auto* control = Main().findChild<Control*>(name);
         if (!control)

@@ -1,5 +1,5 @@
-#include "DebugWindow.h"
 #include "CreateDiskDialog.h"
+#include "DebugWindow.h"
 #include "GuiTest.h"
 #include "JobTimer.h"
 #include "Look.h"
@@ -34,7 +34,8 @@ protected:
     {
     }
 
-    template <typename Control> Control& Get(const char* name)
+    template <typename Control>
+    Control& Get(const char* name)
     {
         auto* control = dialog.findChild<Control*>(name);
         if (!control)
@@ -74,17 +75,23 @@ TEST_F(CreateDiskTest, BuildsEveryControlInPlace)
         QRect place;
         QString text;
     } controls[] = {
-        {"Label4", {16, 8, 119, 19}, "Name/Location:"}, {"EdtDSK", {141, 8, 275, 23}, ""},
-        {"Button3", {432, 8, 44, 23}, "..."},           {"Label1", {24, 40, 29, 16}, "Size"},
-        {"TrackBar1", {56, 37, 185, 35}, ""},           {"lblSize", {248, 40, 56, 24}, "250"},
-        {"Label3", {304, 41, 20, 15}, "MB"},            {"Label2", {24, 80, 88, 16}, "Change Type"},
-        {"CboType", {120, 76, 92, 23}, "qcow2"},        {"ChkUse", {256, 80, 46, 19}, "Load"},
-        {"CmdCreate", {312, 80, 81, 24}, "Create"},     {"Button1", {408, 80, 81, 24}, "Cancel"},
+        {"Label4", {16, 8, 119, 19}, "Name/Location:"},
+        {"EdtDSK", {141, 8, 275, 23}, ""},
+        {"Button3", {432, 8, 44, 23}, "..."},
+        {"Label1", {24, 40, 29, 16}, "Size"},
+        {"TrackBar1", {56, 37, 185, 35}, ""},
+        {"lblSize", {248, 40, 56, 24}, "250"},
+        {"Label3", {304, 41, 20, 15}, "MB"},
+        {"Label2", {24, 80, 88, 16}, "Change Type"},
+        {"CboType", {120, 76, 92, 23}, "qcow2"},
+        {"ChkUse", {256, 80, 46, 19}, "Load"},
+        {"CmdCreate", {312, 80, 81, 24}, "Create"},
+        {"Button1", {408, 80, 81, 24}, "Cancel"},
     };
     for (const auto& c : controls) {
         const auto& control = Get<QWidget>(c.name);
         EXPECT_EQ(control.geometry(), c.place) << c.name;
-        const QString text = qobject_cast<const QLabel*>(&control)          ? Get<QLabel>(c.name).text()
+        const QString text = qobject_cast<const QLabel*>(&control)            ? Get<QLabel>(c.name).text()
                              : qobject_cast<const QAbstractButton*>(&control) ? Get<QAbstractButton>(c.name).text()
                              : qobject_cast<const QLineEdit*>(&control)       ? Get<QLineEdit>(c.name).text()
                              : qobject_cast<const QComboBox*>(&control)       ? Get<QComboBox>(c.name).currentText()
@@ -214,8 +221,17 @@ TEST_F(PosixCreateDiskTest, CreateOverAnExistingFileAsksFirst)
         std::string path;
     } cases[] = {
         {"browsed", [&] { Browse(folder.PathOf("disk.img")); }, folder.PathOf("disk.img")},
-        {"picked type", [&] { Browse(folder.PathOf("disk.new")); PickType("vdi"); }, folder.PathOf("disk.vdi")},
-        {"typed type", [&] { Browse(folder.PathOf("disk.new")); CboType().setEditText("img"); },
+        {"picked type",
+         [&] {
+             Browse(folder.PathOf("disk.new"));
+             PickType("vdi");
+         },
+         folder.PathOf("disk.vdi")},
+        {"typed type",
+         [&] {
+             Browse(folder.PathOf("disk.new"));
+             CboType().setEditText("img");
+         },
          folder.PathOf("disk.img")},
     };
     for (const auto& c : cases) {
@@ -247,8 +263,8 @@ TEST_F(PosixCreateDiskTest, CreateOverAnExistingFileAsksFirst)
 struct CreateCase {
     HostConventions host;
     std::string folder, chosen;
-    QString type;     // typed into the type box after the browse; empty leaves the box at "qcow2"
-    int sliderSteps;  // presses of the right arrow key, 8 MB each
+    QString type;    // typed into the type box after the browse; empty leaves the box at "qcow2"
+    int sliderSteps; // presses of the right arrow key, 8 MB each
     std::string expected;
 };
 
@@ -292,22 +308,22 @@ TEST_P(CreateCommandTest, CreateStartsQemuImgLogsTheCommandAndItsOutcomeAndClose
 
 INSTANTIATE_TEST_SUITE_P(
     HostsAndTypes, CreateCommandTest,
-    ::testing::Values(
-        CreateCase{HostConventions::Windows(), "C:\\Program Files\\QEMU", "D:\\vm\\disk.img", "vdi", 0,
-                   R"("C:\Program Files\QEMU\qemu-img" create -f vdi "D:\vm\disk.vdi" 250M)"},
-        CreateCase{HostConventions::Windows(), "C:\\Program Files\\QEMU", "D:\\my vm\\new disk.img", "vhd", 2,
-                   R"("C:\Program Files\QEMU\qemu-img" create -f vpc "D:\my vm\new disk.vhd" 266M)"},
-        CreateCase{HostConventions::Windows(), "C:\\QEMU", "D:\\vm\\disk.qcow2", "", 1,
-                   R"("C:\QEMU\qemu-img" create -f qcow2 "D:\vm\disk.qcow2" 258M)"},
-        // The browsed name's extension decides the format, not the box left at "qcow2".
-        CreateCase{HostConventions::Windows(), "C:\\QEMU", "D:\\vm\\disk.vdi", "", 0,
-                   R"("C:\QEMU\qemu-img" create -f vdi "D:\vm\disk.vdi" 250M)"},
-        CreateCase{HostConventions::Windows(), "C:\\QEMU", "D:\\vm\\disk.img", "luks", 0,
-                   R"("C:\QEMU\qemu-img" create "D:\vm\disk.luks" 250M)"},
-        CreateCase{HostConventions::Posix(), "/usr/bin", "/home/ann/my vms/new disk", "vmdk", 0,
-                   R"("/usr/bin/qemu-img" create -f vmdk "/home/ann/my vms/new disk.vmdk" 250M)"},
-        CreateCase{HostConventions::Posix(), "/opt/qemu 7", "/tmp/d.img", "vhdx", 3,
-                   R"("/opt/qemu 7/qemu-img" create -f vhdx "/tmp/d.vhdx" 274M)"}),
+    ::testing::Values(CreateCase{HostConventions::Windows(), "C:\\Program Files\\QEMU", "D:\\vm\\disk.img", "vdi", 0,
+                                 R"("C:\Program Files\QEMU\qemu-img" create -f vdi "D:\vm\disk.vdi" 250M)"},
+                      CreateCase{HostConventions::Windows(), "C:\\Program Files\\QEMU", "D:\\my vm\\new disk.img",
+                                 "vhd", 2,
+                                 R"("C:\Program Files\QEMU\qemu-img" create -f vpc "D:\my vm\new disk.vhd" 266M)"},
+                      CreateCase{HostConventions::Windows(), "C:\\QEMU", "D:\\vm\\disk.qcow2", "", 1,
+                                 R"("C:\QEMU\qemu-img" create -f qcow2 "D:\vm\disk.qcow2" 258M)"},
+                      // The browsed name's extension decides the format, not the box left at "qcow2".
+                      CreateCase{HostConventions::Windows(), "C:\\QEMU", "D:\\vm\\disk.vdi", "", 0,
+                                 R"("C:\QEMU\qemu-img" create -f vdi "D:\vm\disk.vdi" 250M)"},
+                      CreateCase{HostConventions::Windows(), "C:\\QEMU", "D:\\vm\\disk.img", "luks", 0,
+                                 R"("C:\QEMU\qemu-img" create "D:\vm\disk.luks" 250M)"},
+                      CreateCase{HostConventions::Posix(), "/usr/bin", "/home/ann/my vms/new disk", "vmdk", 0,
+                                 R"("/usr/bin/qemu-img" create -f vmdk "/home/ann/my vms/new disk.vmdk" 250M)"},
+                      CreateCase{HostConventions::Posix(), "/opt/qemu 7", "/tmp/d.img", "vhdx", 3,
+                                 R"("/opt/qemu 7/qemu-img" create -f vhdx "/tmp/d.vhdx" 274M)"}),
     CreateCaseName);
 
 TEST_F(CreateDiskTest, SliderSetsTheSizeUpToItsMaximum)
@@ -441,7 +457,7 @@ TEST_F(CreateDiskTest, LoadHandsOverTheNewPathOnlyAfterACreation)
     Open();
     ChkUse().setChecked(true);
     Browse("D:\\vm\\disk.qcow2");
-    dialog.close();  // the title-bar close box
+    dialog.close(); // the title-bar close box
     EXPECT_EQ(dialog.TakeImageToLoad(), "");
     EXPECT_TRUE(ChkUse().isChecked());
 

@@ -1,6 +1,6 @@
-#include "DebugWindow.h"
 #include "DiskTools.h"
 #include "CreateDiskDialog.h"
+#include "DebugWindow.h"
 #include "GuiTest.h"
 #include "JobTimer.h"
 #include "MainWindow.h"
@@ -33,16 +33,19 @@ const std::string ImageFilterWithAllFiles = ImageFilter + "|*.*|*.*";
 class DiskToolsTest : public test::GuiTest {
 protected:
     explicit DiskToolsTest(HostConventions host = HostConventions::Posix())
-        : host_(std::move(host)), mainWindow(dialogs, programs.Jobs()),
+        : host_(std::move(host)),
+          mainWindow(dialogs, programs.Jobs()),
           createDiskDialog(dialogs, debugWindow, programs.Jobs(), host_),
-          tools(mainWindow.DiskToolControls(), mainWindow.Settings(), dialogs, debugWindow, createDiskDialog, programs.Jobs(), host_)
+          tools(mainWindow.DiskToolControls(), mainWindow.Settings(), dialogs, debugWindow, createDiskDialog,
+                programs.Jobs(), host_)
     {
         mainWindow.Settings().SetEmulatorFolder(host_.DefaultEmulatorFolder);
         mainWindow.SwitchIndicatorOff();
         dialogs.Forget();
     }
 
-    template <typename Control = QWidget> Control& Find(const char* name)
+    template <typename Control = QWidget>
+    Control& Find(const char* name)
     {
         auto* control = mainWindow.findChild<Control*>(name);
         if (!control)
@@ -90,7 +93,7 @@ TEST_F(WindowsDiskToolsTest, ConvertStartsQemuImgWithTheBrowsedImages)
     ASSERT_TRUE(RunEventsUntil([&] { return LogShows("qemu-img ended"); }));
     EXPECT_EQ(debugWindow.Log(), expected + "\r\nqemu-img ended with exit status 0\r\n");
     EXPECT_EQ(dialogs.Calls(), (std::vector<ScriptedDialogs::Call>{{Kind::OpenFile, ImageFilterWithAllFiles},
-                                                                    {Kind::SaveFile, ImageFilter}}))
+                                                                   {Kind::SaveFile, ImageFilter}}))
         << "no completion message";
 }
 
@@ -105,9 +108,9 @@ TEST_F(WindowsDiskToolsTest, ResizeAddsTheAmountInTheUnitShown)
     amount.setValue(5);
     Click("BtnResize");
 
-    EXPECT_EQ(programs.CommandLines(), (std::vector<std::string>{
-                                           R"("C:\Program Files\QEMU\qemu-img" resize "D:\vm\disk.qcow2" +12M)",
-                                           R"("C:\Program Files\QEMU\qemu-img" resize "D:\vm\disk.qcow2" +5G)"}));
+    EXPECT_EQ(programs.CommandLines(),
+              (std::vector<std::string>{R"("C:\Program Files\QEMU\qemu-img" resize "D:\vm\disk.qcow2" +12M)",
+                                        R"("C:\Program Files\QEMU\qemu-img" resize "D:\vm\disk.qcow2" +5G)"}));
     ASSERT_TRUE(RunEventsUntil([&] { return dialogs.Messages().size() == 2; }));
     EXPECT_EQ(dialogs.Calls(), (std::vector<ScriptedDialogs::Call>{
                                    {Kind::OpenFile, ImageFilter}, {Kind::Message, "Done"}, {Kind::Message, "Done"}}));
@@ -125,10 +128,11 @@ TEST_F(DiskToolsTest, ConvertAndResizeOnPosixQuoteThePathsWithSpaces)
     Click("BtnSize");
     Click("BtnResize");
 
-    EXPECT_EQ(programs.CommandLines(),
-              (std::vector<std::string>{
-                  R"("/opt/qemu 7/bin/qemu-img" convert -p -O vpc "/home/ann/my vms/old.qcow2" "/home/ann/my vms/new disk.vhd")",
-                  R"("/opt/qemu 7/bin/qemu-img" resize "/home/ann/my vms/new disk.vhd" +1G)"}));
+    EXPECT_EQ(
+        programs.CommandLines(),
+        (std::vector<std::string>{
+            R"("/opt/qemu 7/bin/qemu-img" convert -p -O vpc "/home/ann/my vms/old.qcow2" "/home/ann/my vms/new disk.vhd")",
+            R"("/opt/qemu 7/bin/qemu-img" resize "/home/ann/my vms/new disk.vhd" +1G)"}));
 }
 
 TEST_F(DiskToolsTest, ResizeSaysDoneOnlyWhenQemuImgSucceededAndShowsItsWordsWhenItFailed)
@@ -222,9 +226,9 @@ TEST_F(DiskToolsTest, MissingImagesAreReportedAndNothingStarts)
     Click("BtnResize");
     Click("SpeedButton9");
 
-    EXPECT_EQ(dialogs.Messages(), (std::vector<std::string>{"Intput Filename is missing", "Intput Filename is missing",
-                                                            "Output Filename is missing", "Nothing to Resize",
-                                                            "Nothing to Load"}));
+    EXPECT_EQ(dialogs.Messages(),
+              (std::vector<std::string>{"Intput Filename is missing", "Intput Filename is missing",
+                                        "Output Filename is missing", "Nothing to Resize", "Nothing to Load"}));
     EXPECT_TRUE(programs.jobs.empty());
     EXPECT_FALSE(Blinking());
 }
@@ -234,9 +238,8 @@ TEST_F(DiskToolsTest, CancellingABrowseEmptiesItsField)
     const struct {
         const char* button;
         const char* field;
-    } browses[] = {{"BtnBrowseBase1", "EdtImgInput"},
-                   {"BtnBrowseBase2", "EdtImgOutput"},
-                   {"BtnBrowseResize", "EdtImageToResize"}};
+    } browses[] = {
+        {"BtnBrowseBase1", "EdtImgInput"}, {"BtnBrowseBase2", "EdtImgOutput"}, {"BtnBrowseResize", "EdtImageToResize"}};
     for (const auto& browse : browses) {
         Browse(browse.button, "/vm/disk.qcow2");
         EXPECT_EQ(Text(browse.field), "/vm/disk.qcow2");
@@ -312,7 +315,7 @@ TEST_F(DiskToolsTest, DriveSlotsFillAndEmptyTheirFieldsAndStartTheIndicatorOnRea
         const char* field;
         std::string filter;
     } driveSlots[] = {{"SpeedButton4", "SpeedButton5", "EdtImage", "*.*|*.*"},
-                 {"SpeedButton6", "SpeedButton7", "EdtCdrom", "iso|*.iso"}};
+                      {"SpeedButton6", "SpeedButton7", "EdtCdrom", "iso|*.iso"}};
     for (const auto& slot : driveSlots) {
         SCOPED_TRACE(slot.field);
         dialogs.Forget();
@@ -378,7 +381,8 @@ protected:
         Click("BtnConvert1");
         ASSERT_TRUE(answered);
     }
-    template <typename Control> static Control& In(QDialog& dialog, const char* name)
+    template <typename Control>
+    static Control& In(QDialog& dialog, const char* name)
     {
         return *dialog.findChild<Control*>(name);
     }
@@ -401,7 +405,8 @@ TEST_F(CreateFromMainWindowTest, CreateUsesTheWindowsFolderLogsAlwaysAndLoadsThe
 
     const std::string expected = R"("/opt/my qemu/qemu-img" create -f vdi "/vm/new disk.vdi" 250M)";
     EXPECT_EQ(programs.CommandLines(), std::vector<std::string>{expected});
-    EXPECT_EQ(debugWindow.Log(), expected + "\r\nqemu-img ended with exit status 0\r\n") << "logged with Debug unticked";
+    EXPECT_EQ(debugWindow.Log(), expected + "\r\nqemu-img ended with exit status 0\r\n")
+        << "logged with Debug unticked";
     EXPECT_EQ(dialogs.Messages(), std::vector<std::string>{"Done."});
     EXPECT_EQ(Text("EdtImage"), "/vm/new disk.vdi");
     EXPECT_EQ(mainWindow.Settings().HardDiskImage(), "/vm/new disk.vdi");
@@ -418,7 +423,7 @@ TEST_F(CreateFromMainWindowTest, ClosingWithoutCreatingLoadsNothing)
         dialogs.Answer("/vm/new.img");
         In<QPushButton>(dialog, "Button3").click();
         In<QCheckBox>(dialog, "ChkUse").setChecked(true);
-    });  // closed with the close box
+    }); // closed with the close box
 
     EXPECT_EQ(Text("EdtImage"), "/vm/old.qcow2");
     EXPECT_FALSE(Blinking());
