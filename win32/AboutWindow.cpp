@@ -13,18 +13,33 @@ constexpr DesignRect BannerPlace{-32, 0, 608, 296};
 
 AboutWindow::AboutWindow(Pictures& pictures, HWND owner) : Window(pictures)
 {
-    Create({controls::AboutWindowClass, "About Fendrel", WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_CLIPCHILDREN,
-            WS_EX_DLGMODALFRAME, {481, 274}, COLOR_WINDOW},
+    Create({controls::AboutWindowClass,
+            "About Fendrel",
+            WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_CLIPCHILDREN,
+            WS_EX_DLGMODALFRAME,
+            {481, 274},
+            COLOR_WINDOW},
            owner);
     ControlSet& c = Controls();
     // The banner is the window's background, so the address and the OK ball stand on it.
     c.SetBackgroundPicture("about_banner", BannerPlace);
-    c.Add({.id = ids::Image1, .style = SS_OWNERDRAW, .place = BannerPlace, .picture = "about_banner",
+    c.Add({.id = ids::Image1,
+           .style = SS_OWNERDRAW,
+           .place = BannerPlace,
+           .picture = "about_banner",
            .drawnAs = DrawnAs::NaturalPicture});
-    c.Add({.id = ids::Label2, .style = SS_CENTER | SS_NOPREFIX, .place = {192, 168, 109, 15}, .text = WebAddress,
+    c.Add({.id = ids::Label2,
+           .style = SS_CENTER | SS_NOPREFIX,
+           .place = {192, 168, 109, 15},
+           .text = WebAddress,
            .font = {Face::BoldSans, 11}});
-    c.Add({.id = ids::SpeedButton1, .className = "BUTTON", .style = BS_OWNERDRAW, .place = {208, 200, 74, 72},
-           .hint = "OK", .picture = "ok_ball", .drawnAs = DrawnAs::FlatPicture});
+    c.Add({.id = ids::SpeedButton1,
+           .className = "BUTTON",
+           .style = BS_OWNERDRAW,
+           .place = {208, 200, 74, 72},
+           .hint = "OK",
+           .picture = "ok_ball",
+           .drawnAs = DrawnAs::FlatPicture});
     SetWindowPos(Control(ids::Image1), HWND_BOTTOM, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
     c.SetTabOrder({ids::SpeedButton1});
     FitToDpi();

@@ -11,14 +11,22 @@ inline constexpr FontSpec LabelFont{Face::BoldSerif, 16};
 
 inline ControlSpec Label(int id, const char* text, DesignRect place, FontSpec font = LabelFont)
 {
-    return {.id = id, .style = SS_NOPREFIX | SS_LEFTNOWORDWRAP, .place = place, .text = text, .font = font,
+    return {.id = id,
+            .style = SS_NOPREFIX | SS_LEFTNOWORDWRAP,
+            .place = place,
+            .text = text,
+            .font = font,
             .growsToText = true};
 }
 
 inline ControlSpec ReadOnlyField(int id, DesignRect place, FontSpec font = {})
 {
-    return {.id = id, .className = "EDIT", .style = ES_READONLY | ES_AUTOHSCROLL, .exStyle = WS_EX_CLIENTEDGE,
-            .place = place, .font = font};
+    return {.id = id,
+            .className = "EDIT",
+            .style = ES_READONLY | ES_AUTOHSCROLL,
+            .exStyle = WS_EX_CLIENTEDGE,
+            .place = place,
+            .font = font};
 }
 
 // An editable drop-down list: the user picks an entry or types any text.
@@ -35,21 +43,35 @@ inline ControlSpec Button(int id, const char* caption, DesignRect place, FontSpe
 // The green "..." that opens a file or folder dialog.
 inline ControlSpec BrowseButton(int id, DesignRect place)
 {
-    return {.id = id, .className = "BUTTON", .style = BS_OWNERDRAW, .place = place, .text = "...",
-            .font = {Face::BoldSans, 15}, .drawnAs = DrawnAs::GreenCaption};
+    return {.id = id,
+            .className = "BUTTON",
+            .style = BS_OWNERDRAW,
+            .place = place,
+            .text = "...",
+            .font = {Face::BoldSans, 15},
+            .drawnAs = DrawnAs::GreenCaption};
 }
 
 inline ControlSpec CheckBox(int id, const char* caption, DesignRect place, FontSpec font = {})
 {
-    return {.id = id, .className = "BUTTON", .style = BS_AUTOCHECKBOX, .place = place, .text = caption,
-            .font = font, .growsToText = true};
+    return {.id = id,
+            .className = "BUTTON",
+            .style = BS_AUTOCHECKBOX,
+            .place = place,
+            .text = caption,
+            .font = font,
+            .growsToText = true};
 }
 
 // The machine switches: the caption left of the box, in a narrow display face.
 inline ControlSpec Switch(int id, const char* caption, DesignRect place)
 {
-    return {.id = id, .className = "BUTTON", .style = BS_AUTOCHECKBOX | BS_LEFTTEXT | BS_RIGHT, .place = place,
-            .text = caption, .font = {Face::Condensed, 12}};
+    return {.id = id,
+            .className = "BUTTON",
+            .style = BS_AUTOCHECKBOX | BS_LEFTTEXT | BS_RIGHT,
+            .place = place,
+            .text = caption,
+            .font = {Face::Condensed, 12}};
 }
 
 inline ControlSpec RadioButton(int id, const char* caption, DesignRect place)
@@ -60,14 +82,22 @@ inline ControlSpec RadioButton(int id, const char* caption, DesignRect place)
 inline ControlSpec PictureButton(int id, DesignRect place, const char* picture, const char* hint,
                                  DrawnAs look = DrawnAs::FlatPicture)
 {
-    return {.id = id, .className = "BUTTON", .style = BS_OWNERDRAW, .place = place, .hint = hint,
-            .picture = picture, .drawnAs = look};
+    return {.id = id,
+            .className = "BUTTON",
+            .style = BS_OWNERDRAW,
+            .place = place,
+            .hint = hint,
+            .picture = picture,
+            .drawnAs = look};
 }
 
 // A picture that reports clicks.
 inline ControlSpec Picture(int id, DesignRect place, const char* picture)
 {
-    return {.id = id, .style = SS_OWNERDRAW | SS_NOTIFY, .place = place, .picture = picture,
+    return {.id = id,
+            .style = SS_OWNERDRAW | SS_NOTIFY,
+            .place = place,
+            .picture = picture,
             .drawnAs = DrawnAs::FittedPicture};
 }
 

@@ -17,7 +17,7 @@ struct ControlSet::Entry {
 namespace {
 
 constexpr int PictureFrame = 4; // design pixels between a picture button's edge and its picture
-constexpr int BoxAndGap = 20;    // a check box's box and the gap to its caption, in design pixels
+constexpr int BoxAndGap = 20;   // a check box's box and the gap to its caption, in design pixels
 
 // The width of the control's text in the font; faces differ from system to system.
 int TextWidth(HFONT font, HWND control)
@@ -79,12 +79,11 @@ HWND ControlSet::Add(const ControlSpec& spec)
     auto entry = std::make_unique<Entry>();
     entry->spec = spec;
     // A picture button's text is never drawn: it names the button for screen readers.
-    const std::string& text = spec.drawnAs == DrawnAs::FlatPicture || spec.drawnAs == DrawnAs::RaisedPicture
-                                  ? spec.hint
-                                  : spec.text;
-    entry->handle = CreateWindowExA(spec.exStyle, spec.className, text.c_str(), WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | spec.style,
-                                    0, 0, 0, 0, parent_, reinterpret_cast<HMENU>(static_cast<INT_PTR>(spec.id)),
-                                    GetModuleHandleA(nullptr), nullptr);
+    const std::string& text =
+        spec.drawnAs == DrawnAs::FlatPicture || spec.drawnAs == DrawnAs::RaisedPicture ? spec.hint : spec.text;
+    entry->handle = CreateWindowExA(
+        spec.exStyle, spec.className, text.c_str(), WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | spec.style, 0, 0, 0, 0,
+        parent_, reinterpret_cast<HMENU>(static_cast<INT_PTR>(spec.id)), GetModuleHandleA(nullptr), nullptr);
     if (spec.drawnAs == DrawnAs::FlatPicture || spec.drawnAs == DrawnAs::RaisedPicture ||
         spec.drawnAs == DrawnAs::GreenCaption)
         SetWindowSubclass(entry->handle, OwnerDrawnProcedure, 0, reinterpret_cast<DWORD_PTR>(entry.get()));
@@ -103,9 +102,8 @@ void ControlSet::Place(Entry& entry)
     HFONT font = fonts_.Get(entry.spec.font, dpi_);
     int width = Scale(place.width);
     if (entry.spec.growsToText)
-        width = std::max(width, TextWidth(font, entry.handle) + (entry.spec.className == std::string("BUTTON")
-                                                                        ? Scale(BoxAndGap)
-                                                                        : 0));
+        width = std::max(width, TextWidth(font, entry.handle) +
+                                    (entry.spec.className == std::string("BUTTON") ? Scale(BoxAndGap) : 0));
     SetWindowPos(entry.handle, nullptr, Scale(place.x), Scale(place.y), width, Scale(place.height),
                  SWP_NOZORDER | SWP_NOACTIVATE);
     SendMessageA(entry.handle, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
@@ -233,8 +231,7 @@ bool ControlSet::Draw(const DRAWITEMSTRUCT& item)
     }
     case DrawnAs::FittedPicture: {
         PaintBackground(dc, item.hwndItem);
-        const Picture picture =
-            pictures_.Fitted(entry->spec.picture, {area.right - area.left, area.bottom - area.top});
+        const Picture picture = pictures_.Fitted(entry->spec.picture, {area.right - area.left, area.bottom - area.top});
         Pictures::Draw(dc, picture, (area.right + area.left - picture.size.cx) / 2,
                        (area.bottom + area.top - picture.size.cy) / 2);
         return true;

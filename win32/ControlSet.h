@@ -39,10 +39,10 @@ struct ControlSpec {
     DesignRect place;
     std::string text;
     FontSpec font;
-    std::string hint;     // the tooltip; also the name a screen reader gives the control
-    std::string picture;  // for the controls drawn with a picture
+    std::string hint;    // the tooltip; also the name a screen reader gives the control
+    std::string picture; // for the controls drawn with a picture
     DrawnAs drawnAs = DrawnAs::System;
-    COLORREF colour = 0;  // for Filled
+    COLORREF colour = 0;      // for Filled
     bool growsToText = false; // wider than its place when its text needs it, as labels and boxes do
 };
 

@@ -26,20 +26,30 @@ constexpr int SizeStep = 8;
 
 CreateDiskDialog::CreateDiskDialog(Pictures& pictures, HWND owner, UserDialogs& dialogs, DebugLog& debugLog,
                                    JobWatch& jobs)
-    : Window(pictures), flow_(*this, dialogs, debugLog, jobs)
+    : Window(pictures),
+      flow_(*this, dialogs, debugLog, jobs)
 {
-    Create({controls::CreateDiskClass, "Create Disk", WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_CLIPCHILDREN,
-            WS_EX_DLGMODALFRAME, {500, 109}, COLOR_BTNFACE},
+    Create({controls::CreateDiskClass,
+            "Create Disk",
+            WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_CLIPCHILDREN,
+            WS_EX_DLGMODALFRAME,
+            {500, 109},
+            COLOR_BTNFACE},
            owner);
     ControlSet& c = Controls();
     c.Add(Label(ids::Label4, "Name/Location:", {16, 8, 119, 19}));
     c.Add(ReadOnlyField(ids::EdtDSK, {141, 8, 275, 23}));
     c.Add(Button(ids::Button3, "...", {432, 8, 44, 23}));
     c.Add(Label(ids::Label1, "Size", {24, 40, 29, 16}, {Face::BoldSerif, 15}));
-    c.Add({.id = ids::TrackBar1, .className = TRACKBAR_CLASSA, .style = TBS_HORZ | TBS_BOTTOM,
+    c.Add({.id = ids::TrackBar1,
+           .className = TRACKBAR_CLASSA,
+           .style = TBS_HORZ | TBS_BOTTOM,
            .place = {56, 37, 185, 35}});
     // The size keeps its place whatever its width: it does not grow to its text.
-    c.Add({.id = ids::lblSize, .style = SS_NOPREFIX, .place = {248, 40, 56, 24}, .text = "250",
+    c.Add({.id = ids::lblSize,
+           .style = SS_NOPREFIX,
+           .place = {248, 40, 56, 24},
+           .text = "250",
            .font = {Face::BoldMono, 15}});
     c.Add(Label(ids::Label3, "MB", {304, 41, 20, 15}, {Face::BoldMono, 15}));
     c.Add(Label(ids::Label2, "Change Type", {24, 80, 88, 16}, {Face::BoldSerif, 15}));

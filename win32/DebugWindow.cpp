@@ -9,15 +9,22 @@ namespace fendrel::win32 {
 namespace ids = controls::Dbg;
 
 DebugWindow::DebugWindow(Pictures& pictures, HWND owner)
-    : Window(pictures), logBackground_(GetSysColorBrush(COLOR_WINDOWTEXT))
+    : Window(pictures),
+      logBackground_(GetSysColorBrush(COLOR_WINDOWTEXT))
 {
-    Create({controls::DebugWindowClass, "Debug Window", WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_CLIPCHILDREN,
-            WS_EX_TOOLWINDOW, {702, 233}, COLOR_BTNFACE},
+    Create({controls::DebugWindowClass,
+            "Debug Window",
+            WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_CLIPCHILDREN,
+            WS_EX_TOOLWINDOW,
+            {702, 233},
+            COLOR_BTNFACE},
            owner);
     ControlSet& c = Controls();
-    c.Add({.id = ids::Memo1, .className = "EDIT",
+    c.Add({.id = ids::Memo1,
+           .className = "EDIT",
            .style = ES_MULTILINE | ES_AUTOVSCROLL | ES_WANTRETURN | WS_VSCROLL | WS_BORDER,
-           .place = {15, 7, 657, 183}, .font = {Face::BoldSans, 13}});
+           .place = {15, 7, 657, 183},
+           .font = {Face::BoldSans, 13}});
     c.Add(kinds::Button(ids::Button2, "Clear", {480, 200, 87, 26}));
     c.Add(kinds::Button(ids::Button1, "Close", {584, 200, 87, 26}));
     c.Add(kinds::CheckBox(ids::ChkStop, "Stop-Assert", {16, 200, 105, 19}));

@@ -22,12 +22,11 @@ FaceLook LookOf(Face face)
         return {{"Segoe UI", "Tahoma", "DejaVu Sans Condensed", "Arial"}, VARIABLE_PITCH | FF_SWISS, false};
     case Face::BoldSerif:
         return {{"Times New Roman", "DejaVu Serif Condensed", "Liberation Serif"}, VARIABLE_PITCH | FF_ROMAN, true};
-    case Face::Condensed:
-        return {{"Impact", "DejaVu Sans Condensed", "Arial Narrow"}, VARIABLE_PITCH | FF_SWISS, true};
+    case Face::Condensed: return {{"Impact", "DejaVu Sans Condensed", "Arial Narrow"}, VARIABLE_PITCH | FF_SWISS, true};
     case Face::BoldSans: return {{"Tahoma", "Arial", "DejaVu Sans Condensed"}, VARIABLE_PITCH | FF_SWISS, true};
     case Face::BoldMono:
-        return {{"Lucida Console", "DejaVu Sans Mono", "Liberation Mono", "Courier New"}, FIXED_PITCH | FF_MODERN,
-                true};
+        return {
+            {"Lucida Console", "DejaVu Sans Mono", "Liberation Mono", "Courier New"}, FIXED_PITCH | FF_MODERN, true};
     }
     return LookOf(Face::Standard);
 }

@@ -9,11 +9,11 @@ namespace fendrel::win32 {
 
 // The faces the windows were designed with, or the nearest TrueType face every Windows has.
 enum class Face {
-    Standard,   // every other text
-    BoldSerif,  // the labels
-    Condensed,  // the check boxes' captions and "Append QEMU Options:"
-    BoldSans,   // "Tahoma" and "Arial" texts
-    BoldMono,   // "Lucida Console" texts
+    Standard,  // every other text
+    BoldSerif, // the labels
+    Condensed, // the check boxes' captions and "Append QEMU Options:"
+    BoldSans,  // "Tahoma" and "Arial" texts
+    BoldMono,  // "Lucida Console" texts
 };
 
 // A face at a line height in design pixels (96 dots per inch).

@@ -2,6 +2,7 @@
 #include "Program.h"
 
 #include <windows.h>
+
 #include <commctrl.h>
 #include <objbase.h>
 

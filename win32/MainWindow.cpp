@@ -25,7 +25,7 @@ constexpr UINT_PTR JobsTimer = ChangeIndicator::TimerId + 2;
 
 // The list fields' controls, in the order of ListFields.
 constexpr std::array<int, ListFields.size()> ListIds{ids::CboVcard, ids::CboVmem, ids::CboSound, ids::CboSysmem,
-                                                      ids::CboCPU};
+                                                     ids::CboCPU};
 
 int ListId(Field listField) { return ListIds[ListPosition(listField)]; }
 
@@ -44,9 +44,9 @@ BOOL CALLBACK CollectWorkArea(HMONITOR monitor, HDC, LPRECT, LPARAM areas)
     MONITORINFO info{};
     info.cbSize = sizeof info;
     if (GetMonitorInfoA(monitor, &info))
-        reinterpret_cast<std::vector<ScreenRect>*>(areas)->push_back(
-            {info.rcWork.left, info.rcWork.top, info.rcWork.right - info.rcWork.left,
-             info.rcWork.bottom - info.rcWork.top});
+        reinterpret_cast<std::vector<ScreenRect>*>(areas)->push_back({info.rcWork.left, info.rcWork.top,
+                                                                      info.rcWork.right - info.rcWork.left,
+                                                                      info.rcWork.bottom - info.rcWork.top});
     return TRUE;
 }
 
@@ -59,17 +59,29 @@ void ShowText(HWND control, const std::string& text)
 } // namespace
 
 MainWindow::MainWindow(Pictures& pictures, UserDialogs& dialogs, JobWatch& jobs)
-    : Window(pictures), files_(settings_, *this), dialogs_(dialogs), jobs_(jobs), driveSlots_(settings_, dialogs),
-      actions_(*this, settings_, files_, dialogs, jobs), folderBackground_(GetSysColorBrush(COLOR_INACTIVECAPTION)), fieldBackground_(GetSysColorBrush(COLOR_WINDOW))
+    : Window(pictures),
+      files_(settings_, *this),
+      dialogs_(dialogs),
+      jobs_(jobs),
+      driveSlots_(settings_, dialogs),
+      actions_(*this, settings_, files_, dialogs, jobs),
+      folderBackground_(GetSysColorBrush(COLOR_INACTIVECAPTION)),
+      fieldBackground_(GetSysColorBrush(COLOR_WINDOW))
 {
-    Create({controls::MainWindowClass, "Fendrel", WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_CLIPCHILDREN, 0,
-            {609, 480}, COLOR_BTNFACE},
+    Create({controls::MainWindowClass,
+            "Fendrel",
+            WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_CLIPCHILDREN,
+            0,
+            {609, 480},
+            COLOR_BTNFACE},
            nullptr);
     BuildControls();
     FitToDpi();
     indicator_ = std::make_unique<ChangeIndicator>(Handle(), Control(ids::imgPointer));
     imageTools_ = std::make_unique<ImageTools>(*this, settings_, dialogs_, debugLog_, jobs_);
-    jobs_.Started = [this] { SetTimer(Handle(), JobsTimer, static_cast<UINT>(JobWatch::PollInterval.count()), nullptr); };
+    jobs_.Started = [this] {
+        SetTimer(Handle(), JobsTimer, static_cast<UINT>(JobWatch::PollInterval.count()), nullptr);
+    };
 
     showing_ = true;
     for (Field field : {Field::Use64Bit, Field::UsbMouse, Field::FullScreen, Field::HardDiskImage, Field::CdImage,
@@ -126,8 +138,11 @@ void MainWindow::BuildControls()
     ControlSpec clear = Button(ids::Button5, "C", {424, 200, 20, 20}, {Face::BoldSans, 15});
     clear.hint = "Clear";
     c.Add(clear);
-    c.Add({.id = ids::TxtCustom, .className = "EDIT", .style = ES_MULTILINE | ES_AUTOHSCROLL | ES_WANTRETURN,
-           .exStyle = WS_EX_CLIENTEDGE, .place = {448, 198, 136, 22}});
+    c.Add({.id = ids::TxtCustom,
+           .className = "EDIT",
+           .style = ES_MULTILINE | ES_AUTOHSCROLL | ES_WANTRETURN,
+           .exStyle = WS_EX_CLIENTEDGE,
+           .place = {448, 198, 136, 22}});
     c.Add(PictureButton(ids::SpeedButton3, {448, 222, 68, 64}, "save_config", "Save Config"));
     ShowWindow(c.Add(kinds::Picture(ids::imgPointer, {392, 240, 40, 32}, "pointer")), SW_HIDE);
     c.Add(PictureButton(ids::SpeedButton2, {517, 224, 67, 66}, "launch", "Launch", DrawnAs::RaisedPicture));
@@ -148,10 +163,16 @@ void MainWindow::BuildControls()
     c.Add(ReadOnlyField(ids::EdtImageToResize, {111, 400, 278, 23}));
     c.Add(BrowseButton(ids::BtnBrowseResize, {392, 402, 32, 21}));
     c.Add(Label(ids::Label13, "+", {104, 435, 12, 21}, {Face::BoldSerif, 19}));
-    HWND amount = c.Add({.id = ids::SpinSize, .className = "EDIT", .style = ES_NUMBER | ES_RIGHT,
-                         .exStyle = WS_EX_CLIENTEDGE, .place = {117, 429, 36, 26}, .font = {Face::BoldSans, 15}});
-    HWND arrows = c.Add({.id = ids::SpinSizeArrows, .className = UPDOWN_CLASSA,
-                         .style = UDS_SETBUDDYINT | UDS_ARROWKEYS | UDS_NOTHOUSANDS, .place = {153, 429, 16, 26}});
+    HWND amount = c.Add({.id = ids::SpinSize,
+                         .className = "EDIT",
+                         .style = ES_NUMBER | ES_RIGHT,
+                         .exStyle = WS_EX_CLIENTEDGE,
+                         .place = {117, 429, 36, 26},
+                         .font = {Face::BoldSans, 15}});
+    HWND arrows = c.Add({.id = ids::SpinSizeArrows,
+                         .className = UPDOWN_CLASSA,
+                         .style = UDS_SETBUDDYINT | UDS_ARROWKEYS | UDS_NOTHOUSANDS,
+                         .place = {153, 429, 16, 26}});
     SendMessageA(arrows, UDM_SETBUDDY, reinterpret_cast<WPARAM>(amount), 0);
     SendMessageA(arrows, UDM_SETRANGE32, 1, 999);
     SendMessageA(arrows, UDM_SETPOS32, 0, 1);
@@ -165,16 +186,15 @@ void MainWindow::BuildControls()
     c.Add(Button(ids::Button1, "Exit", {531, 448, 70, 23}));
 
     // The picture buttons follow the other controls, in reading order.
-    c.SetTabOrder({ids::CboVcard,     ids::CboVmem,        ids::CboSound,      ids::CboSysmem,
-                   ids::CboCPU,       ids::EdtImage,       ids::BtnConvert1,   ids::EdtCdrom,
-                   ids::OptBoot0,     ids::OptBoot1,       ids::Chk3264,       ids::ChkFullScreen,
-                   ids::ChkAccel,     ids::TxtCustom,    ids::EdtImgInput,    ids::EdtImgOutput,  ids::EdtImageToResize,
-                   ids::SpinSize,     ids::BtnSize,        ids::BtnResize,     ids::Defaults,
-                   ids::Button1,      ids::EdtBase,        ids::BtnBrowseBase, ids::BtnBrowseBase1,
-                   ids::BtnBrowseBase2, ids::BtnBrowseResize, ids::Button5,   ids::ChkDebug,
-                   ids::chkUSB,       ids::SpeedButton1,   ids::SpeedButton4,  ids::SpeedButton5,
-                   ids::SpeedButton3, ids::SpeedButton2,   ids::SpeedButton6,  ids::SpeedButton7,
-                   ids::SpeedButton8, ids::SpeedButton9});
+    c.SetTabOrder(
+        {ids::CboVcard,       ids::CboVmem,          ids::CboSound,     ids::CboSysmem,     ids::CboCPU,
+         ids::EdtImage,       ids::BtnConvert1,      ids::EdtCdrom,     ids::OptBoot0,      ids::OptBoot1,
+         ids::Chk3264,        ids::ChkFullScreen,    ids::ChkAccel,     ids::TxtCustom,     ids::EdtImgInput,
+         ids::EdtImgOutput,   ids::EdtImageToResize, ids::SpinSize,     ids::BtnSize,       ids::BtnResize,
+         ids::Defaults,       ids::Button1,          ids::EdtBase,      ids::BtnBrowseBase, ids::BtnBrowseBase1,
+         ids::BtnBrowseBase2, ids::BtnBrowseResize,  ids::Button5,      ids::ChkDebug,      ids::chkUSB,
+         ids::SpeedButton1,   ids::SpeedButton4,     ids::SpeedButton5, ids::SpeedButton3,  ids::SpeedButton2,
+         ids::SpeedButton6,   ids::SpeedButton7,     ids::SpeedButton8, ids::SpeedButton9});
 }
 
 void MainWindow::MakeOtherWindowsWith(std::function<void()> make) { makeOtherWindows_ = std::move(make); }
@@ -345,10 +365,7 @@ std::string MainWindow::ImageToResize() const { return TextOf(Control(ids::EdtIm
 void MainWindow::SetImageToResize(const std::string& path) { SetText(Control(ids::EdtImageToResize), path); }
 std::string MainWindow::ResizeAmount() const { return TextOf(Control(ids::SpinSize)); }
 
-void MainWindow::SetResizeAmount(int amount)
-{
-    SendMessageA(Control(ids::SpinSizeArrows), UDM_SETPOS32, 0, amount);
-}
+void MainWindow::SetResizeAmount(int amount) { SendMessageA(Control(ids::SpinSizeArrows), UDM_SETPOS32, 0, amount); }
 
 std::string MainWindow::ResizeUnit() const { return TextOf(Control(ids::BtnSize)); }
 void MainWindow::SetResizeUnit(const std::string& unit) { SetText(Control(ids::BtnSize), unit); }
@@ -408,16 +425,12 @@ LRESULT MainWindow::OnMessage(UINT message, WPARAM wParam, LPARAM lParam)
 HBRUSH MainWindow::OnControlColour(HDC dc, HWND, int id)
 {
     switch (id) {
-    case ids::EdtBase:
-        SetBkColor(dc, GetSysColor(COLOR_INACTIVECAPTION));
-        return folderBackground_;
+    case ids::EdtBase: SetBkColor(dc, GetSysColor(COLOR_INACTIVECAPTION)); return folderBackground_;
     case ids::EdtImage:
     case ids::EdtCdrom:
     case ids::EdtImgInput:
     case ids::EdtImgOutput:
-    case ids::EdtImageToResize:
-        SetBkColor(dc, GetSysColor(COLOR_WINDOW));
-        return fieldBackground_;
+    case ids::EdtImageToResize: SetBkColor(dc, GetSysColor(COLOR_WINDOW)); return fieldBackground_;
     }
     return nullptr;
 }

@@ -13,7 +13,8 @@ namespace {
 
 constexpr std::array Scales{100, 150, 200};
 
-template <typename Interface> class ComPtr {
+template <typename Interface>
+class ComPtr {
 public:
     ComPtr() = default;
     ~ComPtr()
@@ -139,8 +140,8 @@ Picture Pictures::Render(const std::string& name, SIZE size)
     ComPtr<IWICFormatConverter> converter;
     ComPtr<IWICBitmapScaler> scaler;
     if (frame && SUCCEEDED(factory_->CreateFormatConverter(converter.Out())) &&
-        SUCCEEDED(converter->Initialize(frame.Get(), GUID_WICPixelFormat32bppPBGRA, WICBitmapDitherTypeNone, nullptr,
-                                        0, WICBitmapPaletteTypeCustom)) &&
+        SUCCEEDED(converter->Initialize(frame.Get(), GUID_WICPixelFormat32bppPBGRA, WICBitmapDitherTypeNone, nullptr, 0,
+                                        WICBitmapPaletteTypeCustom)) &&
         SUCCEEDED(factory_->CreateBitmapScaler(scaler.Out())) &&
         SUCCEEDED(scaler->Initialize(converter.Get(), static_cast<UINT>(size.cx), static_cast<UINT>(size.cy),
                                      WICBitmapInterpolationModeFant))) {

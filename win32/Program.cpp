@@ -10,15 +10,13 @@ namespace {
 // F5 and Ctrl+L launch, as the Launch button does, while the main window is active.
 HACCEL LaunchKeys()
 {
-    ACCEL keys[] = {{FVIRTKEY, VK_F5, controls::LaunchShortcut},
-                    {FVIRTKEY | FCONTROL, 'L', controls::LaunchShortcut}};
+    ACCEL keys[] = {{FVIRTKEY, VK_F5, controls::LaunchShortcut}, {FVIRTKEY | FCONTROL, 'L', controls::LaunchShortcut}};
     return CreateAcceleratorTableA(keys, 2);
 }
 
 } // namespace
 
-Program::Program()
-    : jobs_(ProgramRunner::Native()), main_(pictures_, dialogs_, jobs_), launchKeys_(LaunchKeys())
+Program::Program() : jobs_(ProgramRunner::Native()), main_(pictures_, dialogs_, jobs_), launchKeys_(LaunchKeys())
 {
     main_.MakeOtherWindowsWith([this] { MakeOtherWindows(); });
 }

@@ -1,6 +1,7 @@
 #include "Win32Dialogs.h"
 
 #include <windows.h>
+
 #include <commdlg.h>
 #include <shlobj.h>
 

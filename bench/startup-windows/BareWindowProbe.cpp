@@ -3,6 +3,7 @@
 #include "ProbeReport.h"
 
 #include <windows.h>
+
 #include <commctrl.h>
 
 namespace {
@@ -15,13 +16,13 @@ struct Kind {
 
 // The main window's controls by kind; its picture buttons and browse buttons are plain buttons here.
 constexpr Kind Kinds[] = {
-    {"STATIC", SS_LEFT, 15},                              // labels
-    {"EDIT", ES_AUTOHSCROLL | WS_BORDER, 8},              // fields, options, amount
-    {"COMBOBOX", CBS_DROPDOWN | WS_VSCROLL, 5},           // the lists
-    {"BUTTON", BS_PUSHBUTTON, 19},                        // push, browse and picture buttons
-    {"BUTTON", BS_AUTOCHECKBOX, 6},                       // the switches and Debug
-    {"BUTTON", BS_AUTORADIOBUTTON, 2},                    // Boot
-    {"STATIC", SS_BLACKRECT, 2},                          // the arrow and the bar
+    {"STATIC", SS_LEFT, 15},                    // labels
+    {"EDIT", ES_AUTOHSCROLL | WS_BORDER, 8},    // fields, options, amount
+    {"COMBOBOX", CBS_DROPDOWN | WS_VSCROLL, 5}, // the lists
+    {"BUTTON", BS_PUSHBUTTON, 19},              // push, browse and picture buttons
+    {"BUTTON", BS_AUTOCHECKBOX, 6},             // the switches and Debug
+    {"BUTTON", BS_AUTORADIOBUTTON, 2},          // Boot
+    {"STATIC", SS_BLACKRECT, 2},                // the arrow and the bar
     {PROGRESS_CLASSA, 0, 1},
     {UPDOWN_CLASSA, 0, 1},
 };
@@ -55,8 +56,8 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int)
     for (const Kind& kind : Kinds)
         for (int i = 0; i < kind.count; ++i, ++id, ++place)
             CreateWindowExA(0, kind.className, "Text", WS_CHILD | WS_VISIBLE | kind.style, 10 + (place % 6) * 98,
-                            10 + (place / 6) * 44, 90, 24, window,
-                            reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), instance, nullptr);
+                            10 + (place / 6) * 44, 90, 24, window, reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)),
+                            instance, nullptr);
     ReportFirstPaint(window);
     ShowWindow(window, SW_SHOWNORMAL);
     MSG message{};

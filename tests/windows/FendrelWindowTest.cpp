@@ -102,9 +102,9 @@ TEST_F(WithStandIns, SaveConfigExitAndRestartRestoreTheChoices)
         fendrel.PickFromList(ids::CboCPU, 18);  // Haswell
         fendrel.PickFromList(ids::CboSound, 3); // ac97
         fendrel.Click(ids::chkUSB);
-        fendrel.Click(ids::Chk3264);            // off
-        fendrel.Click(ids::SpeedButton3);       // Save Config
-        fendrel.Click(ids::Button1);            // Exit
+        fendrel.Click(ids::Chk3264);      // off
+        fendrel.Click(ids::SpeedButton3); // Save Config
+        fendrel.Click(ids::Button1);      // Exit
         EXPECT_EQ(fendrel.WaitForEnd(), 0u);
     }
     EXPECT_EQ(work.Read("machine0.ini"), "1131180\r\n");

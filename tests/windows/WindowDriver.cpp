@@ -57,8 +57,8 @@ WindowDriver::WindowDriver(const std::string& program, const std::string& workin
     std::string line = '"' + program + '"';
     std::vector<char> writable(line.begin(), line.end());
     writable.push_back('\0');
-    if (!CreateProcessA(nullptr, writable.data(), nullptr, nullptr, FALSE, 0, nullptr, workingFolder.c_str(),
-                        &startup, &process_)) {
+    if (!CreateProcessA(nullptr, writable.data(), nullptr, nullptr, FALSE, 0, nullptr, workingFolder.c_str(), &startup,
+                        &process_)) {
         ADD_FAILURE() << "could not start " << program << ": " << GetLastError();
         return;
     }
@@ -69,9 +69,9 @@ WindowDriver::WindowDriver(const std::string& program, const std::string& workin
     if (!main_) {
         DWORD code = STILL_ACTIVE;
         GetExitCodeProcess(process_.hProcess, &code);
-        ADD_FAILURE() << (code == STILL_ACTIVE ? "no main window appeared"
-                                               : "the program ended with " + std::to_string(code) +
-                                                     " before its main window appeared");
+        ADD_FAILURE() << (code == STILL_ACTIVE
+                              ? "no main window appeared"
+                              : "the program ended with " + std::to_string(code) + " before its main window appeared");
         return;
     }
     WaitForInputIdle(process_.hProcess, 60000);

@@ -10,7 +10,9 @@ inline constexpr const char* DebugWindowClass = "TDbg";
 inline constexpr const char* AboutWindowClass = "TFrmAbout";
 inline constexpr const char* CreateDiskClass = "TFrmCreateDSK";
 
-// IDs start above the dialog manager's IDOK and IDCANCEL, which Enter and Escape send.
+// IDs start above the dialog manager's IDOK and IDCANCEL, which Enter and Escape send. The main
+// window's are grouped a line for each part of the window.
+// clang-format off
 namespace Form1 {
 enum : int {
     Label1 = 100, EdtBase, BtnBrowseBase, SpeedButton1,
@@ -25,6 +27,7 @@ enum : int {
     ChkDebug, Defaults, Button1,
 };
 } // namespace Form1
+// clang-format on
 
 namespace Dbg {
 enum : int { Memo1 = 100, Button2, Button1, ChkStop };
@@ -35,8 +38,20 @@ enum : int { Image1 = 100, Label2, SpeedButton1 };
 } // namespace FrmAbout
 
 namespace FrmCreateDSK {
-enum : int { Label4 = 100, EdtDSK, Button3, Label1, TrackBar1, lblSize, Label3, Label2, CboType, ChkUse,
-             CmdCreate, Button1 };
+enum : int {
+    Label4 = 100,
+    EdtDSK,
+    Button3,
+    Label1,
+    TrackBar1,
+    lblSize,
+    Label3,
+    Label2,
+    CboType,
+    ChkUse,
+    CmdCreate,
+    Button1
+};
 } // namespace FrmCreateDSK
 
 // Launch from the keyboard, besides its button.
