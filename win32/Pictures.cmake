@@ -1,31 +1,22 @@
 # The windows' pictures and the program's icon, rendered from our SVGs at build time: every picture
-# at 100, 150 and 200 percent (the program scales the nearest larger one to the exact size a control
-# needs), the icon at the sizes Windows asks for. They go into the program as resources.
-find_program(FENDREL_RSVG_CONVERT rsvg-convert REQUIRED)
+# at 100, 150 and 200 percent, the icon at the sizes Windows asks for. They go into the program as
+# resources.
+include(${PROJECT_SOURCE_DIR}/cmake/RenderedPictures.cmake)
 find_program(FENDREL_IMAGEMAGICK_CONVERT convert REQUIRED)
 
 set(FENDREL_PICTURES about about_banner attach_drive convert disconnect_drive launch load_cd load_image
                      ok_ball pointer remove_cd save_config)
-set(FENDREL_PICTURE_SCALES 100 150 200)
 set(FENDREL_ICON_SIZES 16 20 24 32 40 48 64 256)
 
 function(fendrel_make_pictures)
   set(folder ${CMAKE_CURRENT_BINARY_DIR}/pictures)
   file(MAKE_DIRECTORY ${folder})
-  set(outputs)
+  fendrel_render_pictures(outputs ${folder} ${FENDREL_PICTURES})
   set(entries)
   foreach(picture IN LISTS FENDREL_PICTURES)
-    set(svg ${PROJECT_SOURCE_DIR}/resources/${picture}.svg)
     foreach(scale IN LISTS FENDREL_PICTURE_SCALES)
-      set(png ${folder}/${picture}-${scale}.png)
-      math(EXPR whole "${scale} / 100")
-      math(EXPR tenths "(${scale} % 100) / 10")
-      add_custom_command(OUTPUT ${png}
-        COMMAND ${FENDREL_RSVG_CONVERT} --zoom ${whole}.${tenths} --output ${png} ${svg}
-        DEPENDS ${svg} VERBATIM)
-      list(APPEND outputs ${png})
       string(TOUPPER "${picture}_${scale}" resource)
-      string(APPEND entries "${resource} RCDATA \"${png}\"\n")
+      string(APPEND entries "${resource} RCDATA \"${folder}/${picture}-${scale}.png\"\n")
     endforeach()
   endforeach()
 

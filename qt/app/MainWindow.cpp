@@ -134,7 +134,7 @@ void MainWindow::ConnectControls()
             [this] { settings_.SetExtraOptions(Bytes(c_.TxtCustom->toPlainText())); });
 
     connect(c_.Timer1, &QTimer::timeout, this, &MainWindow::BlinkIndicator);
-    connect(c_.imgPointer, &SvgPicture::clicked, this, &MainWindow::PointerClicked);
+    connect(c_.imgPointer, &PictureView::clicked, this, &MainWindow::PointerClicked);
     connect(c_.SpeedButton1, &QToolButton::clicked, this, &MainWindow::AboutClicked);
     connect(c_.SpeedButton2, &QToolButton::clicked, this, &MainWindow::LaunchClicked);
     connect(c_.SpeedButton3, &QToolButton::clicked, this, &MainWindow::SaveConfigClicked);

@@ -84,7 +84,7 @@ void BuildEmulatorFolderStrip(QWidget& form, MainWindowControls& c)
     c.EdtBase = Field(form, "EdtBase", {184, 16, 278, 23});
     look::GreyBackground(*c.EdtBase);
     c.tools.browseEmulatorFolder = BrowseButton(form, "BtnBrowseBase", {464, 16, 32, 21});
-    c.SpeedButton1 = MakePictureButton(form, "SpeedButton1", {536, 4, 72, 68}, ":/pictures/about.svg", "About");
+    c.SpeedButton1 = MakePictureButton(form, "SpeedButton1", {536, 4, 72, 68}, "about", "About");
 }
 
 void BuildHardwareArea(QWidget& form, MainWindowControls& c)
@@ -112,18 +112,15 @@ void BuildDrivesAndCommands(QWidget& form, MainWindowControls& c)
     c.tools.createDisk = Button(form, "BtnConvert1", "Create", {117, 176, 70, 21});
     c.EdtImage = ImageField(form, "EdtImage", {18, 200, 248, 23});
     c.OptBoot0 = Place<QRadioButton>(form, "OptBoot0", {216, 178, 45, 19}, "Boot");
-    c.tools.attachDrive =
-        MakePictureButton(form, "SpeedButton4", {268, 193, 49, 42}, ":/pictures/attach_drive.svg", "Attach Drive");
-    c.tools.disconnectDrive = MakePictureButton(form, "SpeedButton5", {320, 191, 55, 44},
-                                                ":/pictures/disconnect_drive.svg", "Disconnect Drive");
+    c.tools.attachDrive = MakePictureButton(form, "SpeedButton4", {268, 193, 49, 42}, "attach_drive", "Attach Drive");
+    c.tools.disconnectDrive =
+        MakePictureButton(form, "SpeedButton5", {320, 191, 55, 44}, "disconnect_drive", "Disconnect Drive");
 
     Label(form, "Label10", "CD Rom Image:", {16, 229, 119, 19});
     c.EdtCdrom = ImageField(form, "EdtCdrom", {16, 253, 248, 24});
     c.OptBoot1 = Place<QRadioButton>(form, "OptBoot1", {214, 232, 45, 19}, "Boot");
-    c.tools.loadCd =
-        MakePictureButton(form, "SpeedButton6", {268, 239, 53, 47}, ":/pictures/load_cd.svg", "Load CD/DVD");
-    c.tools.removeCd =
-        MakePictureButton(form, "SpeedButton7", {320, 239, 57, 49}, ":/pictures/remove_cd.svg", "Remove CD/DVD");
+    c.tools.loadCd = MakePictureButton(form, "SpeedButton6", {268, 239, 53, 47}, "load_cd", "Load CD/DVD");
+    c.tools.removeCd = MakePictureButton(form, "SpeedButton7", {320, 239, 57, 49}, "remove_cd", "Remove CD/DVD");
 
     PlaceLabel(form, "Label15", "Append QEMU Options:", {447, 176, 137, 19}, look::CondensedCaption(13));
     c.Button5 = Button(form, "Button5", "C", {424, 200, 20, 20});
@@ -136,13 +133,11 @@ void BuildDrivesAndCommands(QWidget& form, MainWindowControls& c)
     c.TxtCustom->setTabChangesFocus(true);
     c.TxtCustom->document()->setDocumentMargin(1);
 
-    c.SpeedButton3 =
-        MakePictureButton(form, "SpeedButton3", {448, 222, 68, 64}, ":/pictures/save_config.svg", "Save Config");
-    c.imgPointer =
-        Place<SvgPicture>(form, "imgPointer", {392, 240, 40, 32}, ":/pictures/pointer.svg", SvgPicture::Sizing::Fit);
+    c.SpeedButton3 = MakePictureButton(form, "SpeedButton3", {448, 222, 68, 64}, "save_config", "Save Config");
+    c.imgPointer = Place<PictureView>(form, "imgPointer", {392, 240, 40, 32}, "pointer", PictureView::Sizing::Fit);
     c.imgPointer->hide();
-    c.SpeedButton2 = MakePictureButton(form, "SpeedButton2", {517, 224, 67, 66}, ":/pictures/launch.svg", "Launch",
-                                       ButtonFace::Raised);
+    c.SpeedButton2 =
+        MakePictureButton(form, "SpeedButton2", {517, 224, 67, 66}, "launch", "Launch", ButtonFace::Raised);
     for (const QKeySequence& keys : {QKeySequence(Qt::Key_F5), QKeySequence(Qt::CTRL | Qt::Key_L)})
         QObject::connect(new QShortcut(keys, &form), &QShortcut::activated, c.SpeedButton2, &QToolButton::click);
 
@@ -159,7 +154,7 @@ void BuildImageTools(QWidget& form, DiskToolsControls& c)
     PlaceLabel(form, "Label6", "Output Image", {14, 369, 87, 16}, look::BoldSerif(13));
     c.convertOutput = Field(form, "EdtImgOutput", {111, 369, 278, 23});
     c.browseConvertOutput = BrowseButton(form, "BtnBrowseBase2", {392, 371, 32, 21});
-    c.convert = MakePictureButton(form, "SpeedButton8", {432, 337, 63, 63}, ":/pictures/convert.svg", "Convert");
+    c.convert = MakePictureButton(form, "SpeedButton8", {432, 337, 63, 63}, "convert", "Convert");
     // Beside the heading, over no other control; shown only while conversions run.
     c.convertProgress = Place<QProgressBar>(form, "PrgConvert", {384, 304, 217, 20});
     c.convertProgress->setRange(0, 100);
@@ -175,8 +170,7 @@ void BuildImageTools(QWidget& form, DiskToolsControls& c)
     c.resizeAmount->setFont(look::BoldSans(15));
     c.resizeUnit = Button(form, "BtnSize", "MB", {171, 429, 38, 28});
     c.resize = Button(form, "BtnResize", "Resize", {217, 429, 56, 28});
-    c.loadImage =
-        MakePictureButton(form, "SpeedButton9", {288, 424, 43, 53}, ":/pictures/load_image.svg", "Load Image");
+    c.loadImage = MakePictureButton(form, "SpeedButton9", {288, 424, 43, 53}, "load_image", "Load Image");
 }
 
 void BuildBottomRow(QWidget& form, MainWindowControls& c)

@@ -19,7 +19,7 @@ class QWidget;
 
 namespace fendrel {
 
-class SvgPicture;
+class PictureView;
 
 // The main window's controls that its own handlers and the disk tools use. Every control, these
 // and the rest, is a child of the window named by its objectName, which is how the tests find them.
@@ -43,7 +43,7 @@ struct MainWindowControls {
     QPushButton* Button5;
     QPlainTextEdit* TxtCustom;
     QToolButton* SpeedButton3;
-    SvgPicture* imgPointer;
+    PictureView* imgPointer;
     QToolButton* SpeedButton2;
     QCheckBox* ChkDebug;
     QPushButton* Defaults;

@@ -14,7 +14,7 @@ Program::Program(UserDialogs& dialogs, const ProgramRunner& programs)
       diskTools(mainWindow.DiskToolControls(), mainWindow.Settings(), dialogs, debugWindow, createDiskDialog, jobs_)
 {
     mainWindow.AttachInfoWindows(debugWindow, aboutWindow);
-    QApplication::setWindowIcon(SvgIcon(":/pictures/fendrel.svg"));
+    QApplication::setWindowIcon(PictureIcon("fendrel"));
     // The main window ends the run itself, whatever other windows are still shown.
     QApplication::setQuitOnLastWindowClosed(false);
     QObject::connect(&mainWindow, &MainWindow::Closed, qApp, &QCoreApplication::quit);

@@ -7,29 +7,32 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QSvgRenderer>
 #include <QToolButton>
+
+#include <array>
 
 namespace fendrel {
 
 namespace {
 
-// Renders straight through QSvgRenderer, keeping the last pixmap; no icon plugin is loaded.
-class SvgIconEngine : public QIconEngine {
-public:
-    explicit SvgIconEngine(const QString& picture) : picture_(picture) {}
+constexpr std::array RenderedScales{100, 150, 200};
 
-    QIconEngine* clone() const override { return new SvgIconEngine(picture_); }
+QString RenderingOf(const QString& picture, int scale)
+{
+    return ":/pictures/" + picture + "-" + QString::number(scale) + ".png";
+}
+
+// Draws from the renderings, keeping the last pixmap; no icon plugin is loaded.
+class PictureIconEngine : public QIconEngine {
+public:
+    explicit PictureIconEngine(const QString& picture) : picture_(picture) {}
+
+    QIconEngine* clone() const override { return new PictureIconEngine(picture_); }
 
     QPixmap scaledPixmap(const QSize& size, QIcon::Mode, QIcon::State, qreal scale) override
     {
         if (cached_.size() != size * scale || cached_.devicePixelRatio() != scale) {
-            QImage image(size * scale, QImage::Format_ARGB32_Premultiplied);
-            image.fill(Qt::transparent);
-            QPainter painter(&image);
-            QSvgRenderer(picture_).render(&painter);
-            painter.end();
-            cached_ = QPixmap::fromImage(image);
+            cached_ = QPixmap::fromImage(RenderedPicture(picture_, size * scale));
             cached_.setDevicePixelRatio(scale);
         }
         return cached_;
@@ -79,7 +82,23 @@ protected:
 
 } // namespace
 
-QIcon SvgIcon(const QString& picture) { return QIcon(new SvgIconEngine(picture)); }
+QImage RenderedPicture(const QString& picture, QSize pixels)
+{
+    // The smallest rendering at least as large as asked, else the largest there is.
+    QImage rendering;
+    for (const int scale : RenderedScales) {
+        rendering = QImage(RenderingOf(picture, scale));
+        if (rendering.width() >= pixels.width() && rendering.height() >= pixels.height())
+            break;
+    }
+    if (rendering.isNull() || rendering.size() == pixels)
+        return rendering;
+    return rendering.scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+}
+
+QSize DesignSize(const QString& picture) { return QImage(RenderingOf(picture, RenderedScales.front())).size(); }
+
+QIcon PictureIcon(const QString& picture) { return QIcon(new PictureIconEngine(picture)); }
 
 QToolButton* MakePictureButton(QWidget& parent, const QString& name, const QRect& place, const QString& picture,
                                const QString& hint, ButtonFace face)
@@ -89,13 +108,13 @@ QToolButton* MakePictureButton(QWidget& parent, const QString& name, const QRect
     button->setToolTip(hint);
     button->setAccessibleName(hint);
     button->setAutoRaise(face == ButtonFace::Flat);
-    button->setIcon(SvgIcon(picture));
+    button->setIcon(PictureIcon(picture));
     constexpr int frame = 4;
     button->setIconSize(place.size() - QSize(2 * frame, 2 * frame));
     return button;
 }
 
-SvgPicture::SvgPicture(const QString& picture, Sizing sizing, QWidget* parent)
+PictureView::PictureView(const QString& picture, Sizing sizing, QWidget* parent)
     : QWidget(parent),
       picture_(picture),
       sizing_(sizing)
@@ -103,25 +122,16 @@ SvgPicture::SvgPicture(const QString& picture, Sizing sizing, QWidget* parent)
     setAttribute(Qt::WA_TranslucentBackground);
 }
 
-SvgPicture::~SvgPicture() = default;
-
-QSvgRenderer& SvgPicture::Renderer()
+void PictureView::paintEvent(QPaintEvent*)
 {
-    if (!renderer_)
-        renderer_ = new QSvgRenderer(picture_, this);
-    return *renderer_;
+    const qreal ratio = devicePixelRatioF();
+    const QSize shown = sizing_ == Sizing::Fit ? size() : DesignSize(picture_);
+    QImage image = RenderedPicture(picture_, shown * ratio);
+    image.setDevicePixelRatio(ratio);
+    QPainter(this).drawImage(QPointF(0, 0), image);
 }
 
-QSize SvgPicture::NaturalSize() { return Renderer().defaultSize(); }
-
-void SvgPicture::paintEvent(QPaintEvent*)
-{
-    QPainter painter(this);
-    painter.setRenderHint(QPainter::Antialiasing);
-    Renderer().render(&painter, sizing_ == Sizing::Fit ? QRectF(rect()) : QRectF(QPointF(0, 0), NaturalSize()));
-}
-
-void SvgPicture::mouseReleaseEvent(QMouseEvent* event)
+void PictureView::mouseReleaseEvent(QMouseEvent* event)
 {
     if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
         emit clicked();

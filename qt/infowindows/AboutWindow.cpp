@@ -20,12 +20,11 @@ AboutWindow::AboutWindow(QWidget* parent)
     setFont(look::Standard());
     look::Background(*this, Qt::white);
 
-    Image1 = Place<SvgPicture>(*this, "Image1", {-32, 0, 608, 296}, ":/pictures/about_banner.svg",
-                               SvgPicture::Sizing::Natural);
+    Image1 = Place<PictureView>(*this, "Image1", {-32, 0, 608, 296}, "about_banner", PictureView::Sizing::Natural);
     Label2 = PlaceLabel(*this, "Label2", WebAddress, {192, 168, 109, 15}, look::BoldSans(11));
     Label2->setAlignment(Qt::AlignCenter);
 
-    SpeedButton1 = MakePictureButton(*this, "SpeedButton1", {208, 200, 74, 72}, ":/pictures/ok_ball.svg", {});
+    SpeedButton1 = MakePictureButton(*this, "SpeedButton1", {208, 200, 74, 72}, "ok_ball", {});
     connect(SpeedButton1, &QToolButton::clicked, this, &QDialog::accept);
 }
 

@@ -7,7 +7,7 @@ class QToolButton;
 
 namespace fendrel {
 
-class SvgPicture;
+class PictureView;
 
 // The About window `FrmAbout`: the banner, our web address, and the OK ball that closes it.
 class AboutWindow : public QDialog {
@@ -21,7 +21,7 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
-    SvgPicture* Image1;
+    PictureView* Image1;
     QLabel* Label2;
     QToolButton* SpeedButton1;
 };

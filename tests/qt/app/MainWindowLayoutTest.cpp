@@ -99,7 +99,7 @@ bool IsKind(const QWidget& control, Kind kind)
     case Kind::Radio: return qobject_cast<const QRadioButton*>(&control);
     case Kind::TextBox: return qobject_cast<const QPlainTextEdit*>(&control);
     case Kind::Spin: return qobject_cast<const QSpinBox*>(&control);
-    case Kind::Picture: return control.inherits("fendrel::SvgPicture");
+    case Kind::Picture: return control.inherits("fendrel::PictureView");
     case Kind::Shape: return qobject_cast<const QFrame*>(&control);
     }
     return false;
