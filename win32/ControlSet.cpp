@@ -19,18 +19,24 @@ namespace {
 constexpr int PictureFrame = 4; // design pixels between a picture button's edge and its picture
 constexpr int BoxAndGap = 20;   // a check box's box and the gap to its caption, in design pixels
 
-// The width of the control's text in the font; faces differ from system to system.
-int TextWidth(HFONT font, HWND control)
+// The width of a text in the font; faces differ from system to system. A memory DC measures as
+// the control's would, without asking the display for one.
+int TextWidth(HFONT font, const std::string& text)
+{
+    HDC dc = CreateCompatibleDC(nullptr);
+    HGDIOBJ old = SelectObject(dc, font);
+    SIZE extent{};
+    GetTextExtentPoint32A(dc, text.c_str(), static_cast<int>(text.size()), &extent);
+    SelectObject(dc, old);
+    DeleteDC(dc);
+    return extent.cx + 2;
+}
+
+std::string WindowText(HWND control)
 {
     char text[256] = {};
     GetWindowTextA(control, text, sizeof text);
-    HDC dc = GetDC(control);
-    HGDIOBJ old = SelectObject(dc, font);
-    SIZE extent{};
-    GetTextExtentPoint32A(dc, text, lstrlenA(text), &extent);
-    SelectObject(dc, old);
-    ReleaseDC(control, dc);
-    return extent.cx + 2;
+    return text;
 }
 
 RECT ClientRect(HWND window)
@@ -64,7 +70,12 @@ void DrawButtonFace(HWND button, HDC dc, const RECT& area, bool pressed, bool ho
 
 } // namespace
 
-ControlSet::ControlSet(HWND parent, Pictures& pictures) : parent_(parent), pictures_(pictures) {}
+ControlSet::ControlSet(HWND parent, Pictures& pictures)
+    : parent_(parent),
+      pictures_(pictures),
+      dpi_(parent ? GetDpiForWindow(parent) : 96)
+{
+}
 
 ControlSet::~ControlSet()
 {
@@ -81,13 +92,17 @@ HWND ControlSet::Add(const ControlSpec& spec)
     // A picture button's text is never drawn: it names the button for screen readers.
     const std::string& text =
         spec.drawnAs == DrawnAs::FlatPicture || spec.drawnAs == DrawnAs::RaisedPicture ? spec.hint : spec.text;
+    // Made at its place for the window's DPI: placing every control again costs as much as making it.
+    HFONT font = fonts_.Get(spec.font, dpi_);
+    const RECT place = PlaceOf(spec, font, spec.text);
     entry->handle = CreateWindowExA(
-        spec.exStyle, spec.className, text.c_str(), WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | spec.style, 0, 0, 0, 0,
-        parent_, reinterpret_cast<HMENU>(static_cast<INT_PTR>(spec.id)), GetModuleHandleA(nullptr), nullptr);
+        spec.exStyle, spec.className, text.c_str(), WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | spec.style, place.left,
+        place.top, place.right - place.left, place.bottom - place.top, parent_,
+        reinterpret_cast<HMENU>(static_cast<INT_PTR>(spec.id)), GetModuleHandleA(nullptr), nullptr);
+    SendMessageA(entry->handle, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
     if (spec.drawnAs == DrawnAs::FlatPicture || spec.drawnAs == DrawnAs::RaisedPicture ||
         spec.drawnAs == DrawnAs::GreenCaption)
         SetWindowSubclass(entry->handle, OwnerDrawnProcedure, 0, reinterpret_cast<DWORD_PTR>(entry.get()));
-    // Placed with the others once the window knows its DPI.
     if (!spec.hint.empty())
         AddHint(*entry);
     entries_.push_back(std::move(entry));
@@ -96,15 +111,21 @@ HWND ControlSet::Add(const ControlSpec& spec)
 
 HWND ControlSet::operator[](int id) const { return GetDlgItem(parent_, id); }
 
+RECT ControlSet::PlaceOf(const ControlSpec& spec, HFONT font, const std::string& text) const
+{
+    const DesignRect& place = spec.place;
+    int width = Scale(place.width);
+    if (spec.growsToText)
+        width =
+            std::max(width, TextWidth(font, text) + (spec.className == std::string("BUTTON") ? Scale(BoxAndGap) : 0));
+    return {Scale(place.x), Scale(place.y), Scale(place.x) + width, Scale(place.y) + Scale(place.height)};
+}
+
 void ControlSet::Place(Entry& entry)
 {
-    const DesignRect& place = entry.spec.place;
     HFONT font = fonts_.Get(entry.spec.font, dpi_);
-    int width = Scale(place.width);
-    if (entry.spec.growsToText)
-        width = std::max(width, TextWidth(font, entry.handle) +
-                                    (entry.spec.className == std::string("BUTTON") ? Scale(BoxAndGap) : 0));
-    SetWindowPos(entry.handle, nullptr, Scale(place.x), Scale(place.y), width, Scale(place.height),
+    const RECT place = PlaceOf(entry.spec, font, WindowText(entry.handle));
+    SetWindowPos(entry.handle, nullptr, place.left, place.top, place.right - place.left, place.bottom - place.top,
                  SWP_NOZORDER | SWP_NOACTIVATE);
     SendMessageA(entry.handle, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
 }
@@ -124,6 +145,7 @@ void ControlSet::AddHint(Entry& entry)
                                    GetModuleHandleA(nullptr), nullptr);
         // Long hints wrap.
         SendMessageA(tooltip_, TTM_SETMAXTIPWIDTH, 0, Scale(360));
+        SendMessageA(tooltip_, WM_SETFONT, reinterpret_cast<WPARAM>(fonts_.Get(FontSpec{}, dpi_)), FALSE);
     }
     TOOLINFOA tool{};
     tool.cbSize = sizeof tool;
@@ -150,6 +172,8 @@ void ControlSet::SetHint(int id, const std::string& hint)
 
 void ControlSet::ApplyDpi(UINT dpi)
 {
+    if (dpi == dpi_)
+        return; // made for it
     dpi_ = dpi;
     if (background_) {
         DeleteObject(background_);
@@ -161,8 +185,10 @@ void ControlSet::ApplyDpi(UINT dpi)
     }
     for (const auto& entry : entries_)
         Place(*entry);
-    if (tooltip_)
+    if (tooltip_) {
+        SendMessageA(tooltip_, TTM_SETMAXTIPWIDTH, 0, Scale(360));
         SendMessageA(tooltip_, WM_SETFONT, reinterpret_cast<WPARAM>(fonts_.Get(FontSpec{}, dpi_)), FALSE);
+    }
     InvalidateRect(parent_, nullptr, TRUE);
 }
 

@@ -58,6 +58,7 @@ public:
     HWND Add(const ControlSpec& spec);
     HWND operator[](int id) const;
 
+    // Places the controls and sets their fonts for another DPI than the one they were made for.
     void ApplyDpi(UINT dpi);
     // Places the control again after its text changed, for the controls that grow to their text.
     void FitToText(int id);
@@ -83,6 +84,7 @@ public:
 private:
     struct Entry;
     static LRESULT CALLBACK OwnerDrawnProcedure(HWND, UINT, WPARAM, LPARAM, UINT_PTR, DWORD_PTR);
+    RECT PlaceOf(const ControlSpec& spec, HFONT font, const std::string& text) const;
     void Place(Entry& entry);
     void AddHint(Entry& entry);
     HBITMAP BackgroundBitmap();
