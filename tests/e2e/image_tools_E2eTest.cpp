@@ -167,6 +167,8 @@ TEST_F(ImageToolsE2eTest, ResizeGrowsTheImageByMegabytesAndGigabytes)
     program.mainWindow.findChild<QSpinBox*>("SpinSize")->setValue(12);
     Click("BtnResize");
     EXPECT_TRUE(BecomesImage(image, "qcow2", 262 * MiB));
+    // The image is grown before qemu-img lets go of it: the next resize waits for its report.
+    ASSERT_TRUE(test::Eventually([&] { return dialogs.Messages().size() == 2; }));
 
     Click("BtnSize");
     Click("BtnResize");
