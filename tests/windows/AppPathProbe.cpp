@@ -1,5 +1,6 @@
 // Prints what apppath answers in this program: the text, "|" and the result's byte count.
 #include <windows.h>
+
 #include <oleauto.h>
 
 #include <cstdio>

@@ -2,7 +2,8 @@
  * pass them as silent successes. Prints the architecture it was built for. */
 #include <stdio.h>
 
-int main(void) {
+int main(void)
+{
 #if defined(__x86_64__)
     puts("canary x86_64");
 #elif defined(__i386__)

@@ -26,8 +26,7 @@ class SystemRegistry : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        key_ = std::string(kTestsKey) + "\\" +
-               ::testing::UnitTest::GetInstance()->current_test_info()->name();
+        key_ = std::string(kTestsKey) + "\\" + ::testing::UnitTest::GetInstance()->current_test_info()->name();
     }
     void TearDown() override
     {
@@ -56,8 +55,8 @@ protected:
             return value;
         std::vector<char> data(8192);
         DWORD size = static_cast<DWORD>(data.size());
-        value.found = RegQueryValueExA(key, name, nullptr, &value.type,
-                                       reinterpret_cast<BYTE*>(data.data()), &size) == ERROR_SUCCESS;
+        value.found = RegQueryValueExA(key, name, nullptr, &value.type, reinterpret_cast<BYTE*>(data.data()), &size) ==
+                      ERROR_SUCCESS;
         value.bytes.assign(data.data(), value.found ? size : 0);
         RegCloseKey(key);
         return value;
@@ -66,8 +65,7 @@ protected:
     void Put(const char* name, DWORD type, const std::string& bytes)
     {
         HKEY key = nullptr;
-        ASSERT_EQ(RegCreateKeyExA(HKEY_CURRENT_USER, key_.c_str(), 0, nullptr, 0, KEY_WRITE, nullptr,
-                                  &key, nullptr),
+        ASSERT_EQ(RegCreateKeyExA(HKEY_CURRENT_USER, key_.c_str(), 0, nullptr, 0, KEY_WRITE, nullptr, &key, nullptr),
                   ERROR_SUCCESS);
         EXPECT_EQ(RegSetValueExA(key, name, 0, type, reinterpret_cast<const BYTE*>(bytes.data()),
                                  static_cast<DWORD>(bytes.size())),

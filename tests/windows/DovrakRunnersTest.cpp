@@ -67,8 +67,7 @@ TEST_F(Runners, RunAppRunsAProgramWhosePathHasBlanksAndWaits)
 
 TEST_F(Runners, WhatCannotStartIsReported)
 {
-    EXPECT_EQ(Status(RunApp((folder_ / "no-such-program.exe\r\n").c_str(), 0)),
-              "Failed: the command was not found");
+    EXPECT_EQ(Status(RunApp((folder_ / "no-such-program.exe\r\n").c_str(), 0)), "Failed: the command was not found");
     const std::string missing = folder_ / "no such folder\r\n";
     EXPECT_EQ(Status(QCreate(missing.c_str(), "a.img", "1")).rfind("Failed: ", 0), 0u);
     EXPECT_EQ(Status(QConvert(FolderText().c_str(), "only-one.img")),

@@ -30,7 +30,10 @@ protected:
         CopyProgram(BuiltProgram("args_probe.exe"), program_);
     }
     std::string Report() const { return folder_ / "my tools\\args.txt"; }
-    bool Reported() const { return WaitUntil([&] { return std::filesystem::exists(Report()); }); }
+    bool Reported() const
+    {
+        return WaitUntil([&] { return std::filesystem::exists(Report()); });
+    }
 
     TestFolder folder_;
     std::string program_;
@@ -60,8 +63,8 @@ TEST_F(StartedProgram, AFailedStartRaisesTheSystemsErrorNumber)
         StartProcess(missing);
         ADD_FAILURE() << "started: " << missing.Render();
     } catch (const StartProcessError& failure) {
-        EXPECT_EQ(std::string(failure.what()), "Failed to execute " + missing.Render() + " : " +
-                                                   std::to_string(ERROR_FILE_NOT_FOUND));
+        EXPECT_EQ(std::string(failure.what()),
+                  "Failed to execute " + missing.Render() + " : " + std::to_string(ERROR_FILE_NOT_FOUND));
     }
     StartProcess(CommandLine(program_).Add("still").Add("works"));
     ASSERT_TRUE(Reported());

@@ -1,6 +1,7 @@
 // 32-bit x86 only: every export removes its own arguments from the stack (__stdcall), found by
 // name in the loaded Dovrak.dll and called through a thunk that measures the stack around the call.
 #include <windows.h>
+
 #include <oleauto.h>
 
 #include <cstdint>
@@ -24,15 +25,15 @@ __asm__(".text\n"
         "    pushl %esi\n"
         "    pushl %edi\n"
         "    pushl %ebx\n"
-        "    movl %esp, %edi\n"      // our own frame, to come back to whatever the callee did
-        "    movl 12(%ebp), %ecx\n"  // count
-        "    movl 16(%ebp), %esi\n"  // arguments
+        "    movl %esp, %edi\n"     // our own frame, to come back to whatever the callee did
+        "    movl 12(%ebp), %ecx\n" // count
+        "    movl 16(%ebp), %esi\n" // arguments
         "1:  testl %ecx, %ecx\n"
         "    jz 2f\n"
         "    pushl -4(%esi,%ecx,4)\n"
         "    decl %ecx\n"
         "    jmp 1b\n"
-        "2:  movl %esp, %ebx\n"      // the stack as the callee finds it, below the return address
+        "2:  movl %esp, %ebx\n" // the stack as the callee finds it, below the return address
         "    call *8(%ebp)\n"
         "    movl 20(%ebp), %edx\n"
         "    movl %eax, (%edx)\n"
@@ -85,8 +86,8 @@ TEST_F(StdcallFrame, EveryExportTakesItsOwnArgumentsOffTheStack)
         const void* function = reinterpret_cast<const void*>(GetProcAddress(library, e.name));
         ASSERT_NE(function, nullptr) << e.name;
         std::uint32_t result = 0;
-        const std::uint32_t taken = StackBytesTakenBy(function, static_cast<std::uint32_t>(e.arguments.size()),
-                                                      e.arguments.data(), &result);
+        const std::uint32_t taken =
+            StackBytesTakenBy(function, static_cast<std::uint32_t>(e.arguments.size()), e.arguments.data(), &result);
         EXPECT_EQ(taken, 4 * e.arguments.size()) << e.name;
         ASSERT_NE(result, 0u) << e.name;
         SysFreeString(reinterpret_cast<BSTR>(static_cast<std::uintptr_t>(result)));
