@@ -7,9 +7,9 @@
 // The kinds of control the windows are made of, with the looks they were designed with.
 namespace fendrel::win32::kinds {
 
-inline constexpr FontSpec LabelFont{Face::BoldSerif, 16};
+inline constexpr FontDesign LabelFont{Face::BoldSerif, 16};
 
-inline ControlSpec Label(int id, const char* text, DesignRect place, FontSpec font = LabelFont)
+inline ControlDesign Label(int id, const char* text, DesignRect place, FontDesign font = LabelFont)
 {
     return {.id = id,
             .style = SS_NOPREFIX | SS_LEFTNOWORDWRAP,
@@ -19,7 +19,7 @@ inline ControlSpec Label(int id, const char* text, DesignRect place, FontSpec fo
             .growsToText = true};
 }
 
-inline ControlSpec ReadOnlyField(int id, DesignRect place, FontSpec font = {})
+inline ControlDesign ReadOnlyField(int id, DesignRect place, FontDesign font = {})
 {
     return {.id = id,
             .className = "EDIT",
@@ -30,18 +30,18 @@ inline ControlSpec ReadOnlyField(int id, DesignRect place, FontSpec font = {})
 }
 
 // An editable drop-down list: the user picks an entry or types any text.
-inline ControlSpec List(int id, DesignRect place)
+inline ControlDesign List(int id, DesignRect place)
 {
     return {.id = id, .className = "COMBOBOX", .style = CBS_DROPDOWN | CBS_AUTOHSCROLL | WS_VSCROLL, .place = place};
 }
 
-inline ControlSpec Button(int id, const char* caption, DesignRect place, FontSpec font = {})
+inline ControlDesign Button(int id, const char* caption, DesignRect place, FontDesign font = {})
 {
     return {.id = id, .className = "BUTTON", .style = BS_PUSHBUTTON, .place = place, .text = caption, .font = font};
 }
 
 // The green "..." that opens a file or folder dialog.
-inline ControlSpec BrowseButton(int id, DesignRect place)
+inline ControlDesign BrowseButton(int id, DesignRect place)
 {
     return {.id = id,
             .className = "BUTTON",
@@ -52,7 +52,7 @@ inline ControlSpec BrowseButton(int id, DesignRect place)
             .drawnAs = DrawnAs::GreenCaption};
 }
 
-inline ControlSpec CheckBox(int id, const char* caption, DesignRect place, FontSpec font = {})
+inline ControlDesign CheckBox(int id, const char* caption, DesignRect place, FontDesign font = {})
 {
     return {.id = id,
             .className = "BUTTON",
@@ -64,7 +64,7 @@ inline ControlSpec CheckBox(int id, const char* caption, DesignRect place, FontS
 }
 
 // The machine switches: the caption left of the box, in a narrow display face.
-inline ControlSpec Switch(int id, const char* caption, DesignRect place)
+inline ControlDesign Switch(int id, const char* caption, DesignRect place)
 {
     return {.id = id,
             .className = "BUTTON",
@@ -74,13 +74,13 @@ inline ControlSpec Switch(int id, const char* caption, DesignRect place)
             .font = {Face::Condensed, 12}};
 }
 
-inline ControlSpec RadioButton(int id, const char* caption, DesignRect place)
+inline ControlDesign RadioButton(int id, const char* caption, DesignRect place)
 {
     return {.id = id, .className = "BUTTON", .style = BS_AUTORADIOBUTTON, .place = place, .text = caption};
 }
 
-inline ControlSpec PictureButton(int id, DesignRect place, const char* picture, const char* hint,
-                                 DrawnAs look = DrawnAs::FlatPicture)
+inline ControlDesign PictureButton(int id, DesignRect place, const char* picture, const char* hint,
+                                   DrawnAs look = DrawnAs::FlatPicture)
 {
     return {.id = id,
             .className = "BUTTON",
@@ -92,7 +92,7 @@ inline ControlSpec PictureButton(int id, DesignRect place, const char* picture, 
 }
 
 // A picture that reports clicks.
-inline ControlSpec Picture(int id, DesignRect place, const char* picture)
+inline ControlDesign Picture(int id, DesignRect place, const char* picture)
 {
     return {.id = id,
             .style = SS_OWNERDRAW | SS_NOTIFY,
@@ -101,7 +101,7 @@ inline ControlSpec Picture(int id, DesignRect place, const char* picture)
             .drawnAs = DrawnAs::FittedPicture};
 }
 
-inline ControlSpec FilledBar(int id, DesignRect place, COLORREF colour)
+inline ControlDesign FilledBar(int id, DesignRect place, COLORREF colour)
 {
     return {.id = id, .style = SS_OWNERDRAW, .place = place, .drawnAs = DrawnAs::Filled, .colour = colour};
 }

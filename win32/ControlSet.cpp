@@ -9,7 +9,7 @@
 namespace fendrel::win32 {
 
 struct ControlSet::Entry {
-    ControlSpec spec;
+    ControlDesign design;
     HWND handle = nullptr;
     bool hot = false; // under the pointer
 };
@@ -85,25 +85,25 @@ ControlSet::~ControlSet()
         DeleteObject(backgroundBrush_);
 }
 
-HWND ControlSet::Add(const ControlSpec& spec)
+HWND ControlSet::Add(const ControlDesign& design)
 {
     auto entry = std::make_unique<Entry>();
-    entry->spec = spec;
+    entry->design = design;
     // A picture button's text is never drawn: it names the button for screen readers.
     const std::string& text =
-        spec.drawnAs == DrawnAs::FlatPicture || spec.drawnAs == DrawnAs::RaisedPicture ? spec.hint : spec.text;
+        design.drawnAs == DrawnAs::FlatPicture || design.drawnAs == DrawnAs::RaisedPicture ? design.hint : design.text;
     // Made at its place for the window's DPI: placing every control again costs as much as making it.
-    HFONT font = fonts_.Get(spec.font, dpi_);
-    const RECT place = PlaceOf(spec, font, spec.text);
+    HFONT font = fonts_.Get(design.font, dpi_);
+    const RECT place = PlaceOf(design, font, design.text);
     entry->handle = CreateWindowExA(
-        spec.exStyle, spec.className, text.c_str(), WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | spec.style, place.left,
-        place.top, place.right - place.left, place.bottom - place.top, parent_,
-        reinterpret_cast<HMENU>(static_cast<INT_PTR>(spec.id)), GetModuleHandleA(nullptr), nullptr);
+        design.exStyle, design.className, text.c_str(), WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | design.style,
+        place.left, place.top, place.right - place.left, place.bottom - place.top, parent_,
+        reinterpret_cast<HMENU>(static_cast<INT_PTR>(design.id)), GetModuleHandleA(nullptr), nullptr);
     SendMessageA(entry->handle, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
-    if (spec.drawnAs == DrawnAs::FlatPicture || spec.drawnAs == DrawnAs::RaisedPicture ||
-        spec.drawnAs == DrawnAs::GreenCaption)
+    if (design.drawnAs == DrawnAs::FlatPicture || design.drawnAs == DrawnAs::RaisedPicture ||
+        design.drawnAs == DrawnAs::GreenCaption)
         SetWindowSubclass(entry->handle, OwnerDrawnProcedure, 0, reinterpret_cast<DWORD_PTR>(entry.get()));
-    if (!spec.hint.empty())
+    if (!design.hint.empty())
         AddHint(*entry);
     entries_.push_back(std::move(entry));
     return entries_.back()->handle;
@@ -111,20 +111,20 @@ HWND ControlSet::Add(const ControlSpec& spec)
 
 HWND ControlSet::operator[](int id) const { return GetDlgItem(parent_, id); }
 
-RECT ControlSet::PlaceOf(const ControlSpec& spec, HFONT font, const std::string& text) const
+RECT ControlSet::PlaceOf(const ControlDesign& design, HFONT font, const std::string& text) const
 {
-    const DesignRect& place = spec.place;
+    const DesignRect& place = design.place;
     int width = Scale(place.width);
-    if (spec.growsToText)
+    if (design.growsToText)
         width =
-            std::max(width, TextWidth(font, text) + (spec.className == std::string("BUTTON") ? Scale(BoxAndGap) : 0));
+            std::max(width, TextWidth(font, text) + (design.className == std::string("BUTTON") ? Scale(BoxAndGap) : 0));
     return {Scale(place.x), Scale(place.y), Scale(place.x) + width, Scale(place.y) + Scale(place.height)};
 }
 
 void ControlSet::Place(Entry& entry)
 {
-    HFONT font = fonts_.Get(entry.spec.font, dpi_);
-    const RECT place = PlaceOf(entry.spec, font, WindowText(entry.handle));
+    HFONT font = fonts_.Get(entry.design.font, dpi_);
+    const RECT place = PlaceOf(entry.design, font, WindowText(entry.handle));
     SetWindowPos(entry.handle, nullptr, place.left, place.top, place.right - place.left, place.bottom - place.top,
                  SWP_NOZORDER | SWP_NOACTIVATE);
     SendMessageA(entry.handle, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
@@ -133,7 +133,7 @@ void ControlSet::Place(Entry& entry)
 void ControlSet::FitToText(int id)
 {
     for (const auto& entry : entries_)
-        if (entry->spec.id == id)
+        if (entry->design.id == id)
             Place(*entry);
 }
 
@@ -145,27 +145,27 @@ void ControlSet::AddHint(Entry& entry)
                                    GetModuleHandleA(nullptr), nullptr);
         // Long hints wrap.
         SendMessageA(tooltip_, TTM_SETMAXTIPWIDTH, 0, Scale(360));
-        SendMessageA(tooltip_, WM_SETFONT, reinterpret_cast<WPARAM>(fonts_.Get(FontSpec{}, dpi_)), FALSE);
+        SendMessageA(tooltip_, WM_SETFONT, reinterpret_cast<WPARAM>(fonts_.Get(FontDesign{}, dpi_)), FALSE);
     }
     TOOLINFOA tool{};
     tool.cbSize = sizeof tool;
     tool.uFlags = TTF_IDISHWND | TTF_SUBCLASS;
     tool.hwnd = parent_;
     tool.uId = reinterpret_cast<UINT_PTR>(entry.handle);
-    tool.lpszText = const_cast<char*>(entry.spec.hint.c_str());
+    tool.lpszText = const_cast<char*>(entry.design.hint.c_str());
     SendMessageA(tooltip_, TTM_ADDTOOLA, 0, reinterpret_cast<LPARAM>(&tool));
 }
 
 void ControlSet::SetHint(int id, const std::string& hint)
 {
     for (const auto& entry : entries_)
-        if (entry->spec.id == id && tooltip_) {
-            entry->spec.hint = hint;
+        if (entry->design.id == id && tooltip_) {
+            entry->design.hint = hint;
             TOOLINFOA tool{};
             tool.cbSize = sizeof tool;
             tool.hwnd = parent_;
             tool.uId = reinterpret_cast<UINT_PTR>(entry->handle);
-            tool.lpszText = const_cast<char*>(entry->spec.hint.c_str());
+            tool.lpszText = const_cast<char*>(entry->design.hint.c_str());
             SendMessageA(tooltip_, TTM_UPDATETIPTEXTA, 0, reinterpret_cast<LPARAM>(&tool));
         }
 }
@@ -187,7 +187,7 @@ void ControlSet::ApplyDpi(UINT dpi)
         Place(*entry);
     if (tooltip_) {
         SendMessageA(tooltip_, TTM_SETMAXTIPWIDTH, 0, Scale(360));
-        SendMessageA(tooltip_, WM_SETFONT, reinterpret_cast<WPARAM>(fonts_.Get(FontSpec{}, dpi_)), FALSE);
+        SendMessageA(tooltip_, WM_SETFONT, reinterpret_cast<WPARAM>(fonts_.Get(FontDesign{}, dpi_)), FALSE);
     }
     InvalidateRect(parent_, nullptr, TRUE);
 }
@@ -216,19 +216,19 @@ bool ControlSet::Draw(const DRAWITEMSTRUCT& item)
     RECT area = item.rcItem;
     const bool pressed = item.itemState & ODS_SELECTED;
     const bool focused = item.itemState & ODS_FOCUS;
-    switch (entry->spec.drawnAs) {
+    switch (entry->design.drawnAs) {
     case DrawnAs::FlatPicture:
     case DrawnAs::RaisedPicture: {
         PaintBackground(dc, item.hwndItem);
         if (pressed)
             DrawEdge(dc, &area, BDR_SUNKENOUTER, BF_RECT);
-        else if (entry->spec.drawnAs == DrawnAs::RaisedPicture)
+        else if (entry->design.drawnAs == DrawnAs::RaisedPicture)
             DrawEdge(dc, &area, EDGE_RAISED, BF_RECT);
         else if (entry->hot || focused)
             DrawEdge(dc, &area, BDR_RAISEDINNER, BF_RECT);
         const int frame = Scale(PictureFrame);
         const Picture picture = pictures_.Fitted(
-            entry->spec.picture, {area.right - area.left - 2 * frame, area.bottom - area.top - 2 * frame});
+            entry->design.picture, {area.right - area.left - 2 * frame, area.bottom - area.top - 2 * frame});
         const int shift = pressed ? 1 : 0;
         Pictures::Draw(dc, picture, (area.right + area.left - picture.size.cx) / 2 + shift,
                        (area.bottom + area.top - picture.size.cy) / 2 + shift);
@@ -243,10 +243,10 @@ bool ControlSet::Draw(const DRAWITEMSTRUCT& item)
         DrawButtonFace(item.hwndItem, dc, area, pressed, entry->hot);
         SetBkMode(dc, TRANSPARENT);
         SetTextColor(dc, RGB(0, 128, 0));
-        HGDIOBJ old = SelectObject(dc, fonts_.Get(entry->spec.font, dpi_));
+        HGDIOBJ old = SelectObject(dc, fonts_.Get(entry->design.font, dpi_));
         RECT text = area;
         OffsetRect(&text, pressed ? 1 : 0, pressed ? 1 : 0);
-        DrawTextA(dc, entry->spec.text.c_str(), -1, &text, DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
+        DrawTextA(dc, entry->design.text.c_str(), -1, &text, DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
         SelectObject(dc, old);
         if (focused) {
             RECT focus = area;
@@ -257,19 +257,20 @@ bool ControlSet::Draw(const DRAWITEMSTRUCT& item)
     }
     case DrawnAs::FittedPicture: {
         PaintBackground(dc, item.hwndItem);
-        const Picture picture = pictures_.Fitted(entry->spec.picture, {area.right - area.left, area.bottom - area.top});
+        const Picture picture =
+            pictures_.Fitted(entry->design.picture, {area.right - area.left, area.bottom - area.top});
         Pictures::Draw(dc, picture, (area.right + area.left - picture.size.cx) / 2,
                        (area.bottom + area.top - picture.size.cy) / 2);
         return true;
     }
     case DrawnAs::NaturalPicture: {
         PaintBackground(dc, item.hwndItem);
-        if (backgroundPicture_ != entry->spec.picture)
-            Pictures::Draw(dc, pictures_.Natural(entry->spec.picture, dpi_), 0, 0);
+        if (backgroundPicture_ != entry->design.picture)
+            Pictures::Draw(dc, pictures_.Natural(entry->design.picture, dpi_), 0, 0);
         return true;
     }
     case DrawnAs::Filled: {
-        HBRUSH brush = CreateSolidBrush(entry->spec.colour);
+        HBRUSH brush = CreateSolidBrush(entry->design.colour);
         FillRect(dc, &area, brush);
         DeleteObject(brush);
         return true;

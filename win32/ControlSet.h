@@ -31,14 +31,14 @@ enum class DrawnAs {
     Filled,         // a filled shape in the control's colour
 };
 
-struct ControlSpec {
+struct ControlDesign {
     int id = 0;
     const char* className = "STATIC";
     DWORD style = 0;
     DWORD exStyle = 0;
     DesignRect place;
     std::string text;
-    FontSpec font;
+    FontDesign font;
     std::string hint;    // the tooltip; also the name a screen reader gives the control
     std::string picture; // for the controls drawn with a picture
     DrawnAs drawnAs = DrawnAs::System;
@@ -46,7 +46,7 @@ struct ControlSpec {
     bool growsToText = false; // wider than its place when its text needs it, as labels and boxes do
 };
 
-// A window's controls: made from their specs, placed and given fonts for the window's DPI (again
+// A window's controls: made from their designs, placed and given fonts for the window's DPI (again
 // whenever it changes), with their tooltips, tab order and the drawing of the owner-drawn ones.
 class ControlSet {
 public:
@@ -55,7 +55,7 @@ public:
     ControlSet(const ControlSet&) = delete;
     ControlSet& operator=(const ControlSet&) = delete;
 
-    HWND Add(const ControlSpec& spec);
+    HWND Add(const ControlDesign& design);
     HWND operator[](int id) const;
 
     // Places the controls and sets their fonts for another DPI than the one they were made for.
@@ -84,7 +84,7 @@ public:
 private:
     struct Entry;
     static LRESULT CALLBACK OwnerDrawnProcedure(HWND, UINT, WPARAM, LPARAM, UINT_PTR, DWORD_PTR);
-    RECT PlaceOf(const ControlSpec& spec, HFONT font, const std::string& text) const;
+    RECT PlaceOf(const ControlDesign& design, HFONT font, const std::string& text) const;
     void Place(Entry& entry);
     void AddHint(Entry& entry);
     HBITMAP BackgroundBitmap();

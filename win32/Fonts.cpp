@@ -73,27 +73,27 @@ const char* InstalledName(Face face)
 
 FontCache::~FontCache() { Clear(); }
 
-HFONT FontCache::Get(FontSpec spec, UINT dpi)
+HFONT FontCache::Get(FontDesign design, UINT dpi)
 {
     if (dpi != dpi_) {
         Clear();
         dpi_ = dpi;
     }
-    if (const auto found = fonts_.find(spec); found != fonts_.end())
+    if (const auto found = fonts_.find(design); found != fonts_.end())
         return found->second;
-    const FaceLook look = LookOf(spec.face);
+    const FaceLook look = LookOf(design.face);
     // A face's character height is about 0.84 of the line height it was designed for.
-    const int height = -MulDiv(spec.lineHeight * 84, static_cast<int>(dpi), 96 * 100);
+    const int height = -MulDiv(design.lineHeight * 84, static_cast<int>(dpi), 96 * 100);
     HFONT font = CreateFontA(height, 0, 0, 0, look.bold ? FW_BOLD : FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET,
                              OUT_TT_PRECIS, CLIP_DEFAULT_PRECIS, CLEARTYPE_QUALITY, look.pitchAndFamily,
-                             InstalledName(spec.face));
-    fonts_.emplace(spec, font);
+                             InstalledName(design.face));
+    fonts_.emplace(design, font);
     return font;
 }
 
 void FontCache::Clear()
 {
-    for (const auto& [spec, font] : fonts_)
+    for (const auto& [design, font] : fonts_)
         DeleteObject(font);
     fonts_.clear();
 }

@@ -17,10 +17,10 @@ enum class Face {
 };
 
 // A face at a line height in design pixels (96 dots per inch).
-struct FontSpec {
+struct FontDesign {
     Face face = Face::Standard;
     int lineHeight = 14;
-    auto operator<=>(const FontSpec&) const = default;
+    auto operator<=>(const FontDesign&) const = default;
 };
 
 // One window's fonts at its DPI: made on first use, all dropped when the DPI changes.
@@ -31,12 +31,12 @@ public:
     FontCache(const FontCache&) = delete;
     FontCache& operator=(const FontCache&) = delete;
 
-    HFONT Get(FontSpec spec, UINT dpi);
+    HFONT Get(FontDesign design, UINT dpi);
 
 private:
     void Clear();
 
-    std::map<FontSpec, HFONT> fonts_;
+    std::map<FontDesign, HFONT> fonts_;
     UINT dpi_ = 0;
 };
 

@@ -118,7 +118,7 @@ void MainWindow::BuildControls()
     c.Add(Switch(ids::Chk3264, "system-x86_64", {384, 133, 103, 21}));
     c.Add(Switch(ids::ChkFullScreen, "Full Screen", {496, 133, 81, 21}));
     c.Add(Switch(ids::chkUSB, "USB Mouse", {498, 152, 79, 21}));
-    ControlSpec accelerate = Switch(ids::ChkAccel, "Accelerate", {384, 152, 103, 21});
+    ControlDesign accelerate = Switch(ids::ChkAccel, "Accelerate", {384, 152, 103, 21});
     accelerate.hint = actions_.AccelerateHint();
     c.Add(accelerate);
 
@@ -135,7 +135,7 @@ void MainWindow::BuildControls()
     c.Add(PictureButton(ids::SpeedButton6, {268, 239, 53, 47}, "load_cd", "Load CD/DVD"));
     c.Add(PictureButton(ids::SpeedButton7, {320, 239, 57, 49}, "remove_cd", "Remove CD/DVD"));
     c.Add(Label(ids::Label15, "Append QEMU Options:", {447, 176, 137, 19}, {Face::Condensed, 13}));
-    ControlSpec clear = Button(ids::Button5, "C", {424, 200, 20, 20}, {Face::BoldSans, 15});
+    ControlDesign clear = Button(ids::Button5, "C", {424, 200, 20, 20}, {Face::BoldSans, 15});
     clear.hint = "Clear";
     c.Add(clear);
     c.Add({.id = ids::TxtCustom,

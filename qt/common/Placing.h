@@ -10,7 +10,7 @@
 
 namespace fendrel {
 
-// A new control of the window at its design place, named by its documented name. The arguments
+// A new control of the window at its design place, named by its published objectName. The arguments
 // are the control's own, before its parent.
 template <typename Control, typename... Arguments>
 Control* Place(QWidget& window, const QString& name, const QRect& place, Arguments&&... arguments)
