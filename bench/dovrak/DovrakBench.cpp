@@ -21,7 +21,7 @@
 
 namespace {
 
-const char* const kValues[6] = {"12", "34", "1", "/usr/bin", "0", "EOF"};
+const char* const ConfigValues[6] = {"12", "34", "1", "/usr/bin", "0", "EOF"};
 std::string gContent;
 
 void WriteBare(const char* path, const char* temp, bool sync)
@@ -62,8 +62,8 @@ void Get_BareOpenReadClose(benchmark::State& state)
 void Put_OpenConfigPut(benchmark::State& state)
 {
     for (auto _ : state)
-        SysFreeString(
-            OpenConfigPut("config.ini", kValues[0], kValues[1], kValues[2], kValues[3], kValues[4], kValues[5]));
+        SysFreeString(OpenConfigPut("config.ini", ConfigValues[0], ConfigValues[1], ConfigValues[2], ConfigValues[3],
+                                    ConfigValues[4], ConfigValues[5]));
 }
 
 // The same durable replacement by hand: write a temporary file, flush its data, rename it over.
@@ -115,9 +115,10 @@ int main(int argc, char** argv)
     if (!::mkdtemp(folder.data()) || ::chdir(folder.c_str()) != 0)
         return 1;
 
-    for (const char* v : kValues)
+    for (const char* v : ConfigValues)
         gContent += std::string(v) + "\r\n";
-    SysFreeString(OpenConfigPut("config.ini", kValues[0], kValues[1], kValues[2], kValues[3], kValues[4], kValues[5]));
+    SysFreeString(OpenConfigPut("config.ini", ConfigValues[0], ConfigValues[1], ConfigValues[2], ConfigValues[3],
+                                ConfigValues[4], ConfigValues[5]));
 
     int restCount = static_cast<int>(rest.size());
     benchmark::Initialize(&restCount, rest.data());

@@ -21,8 +21,8 @@ extern char** environ;
 
 namespace dovrak::os {
 
-const char* const kQemuImg = "/qemu-img";
-const char kPathSeparator = '/';
+const char* const QemuImg = "/qemu-img";
+const char PathSeparator = '/';
 
 namespace {
 

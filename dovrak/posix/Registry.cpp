@@ -31,7 +31,7 @@ namespace dovrak::os {
 
 namespace {
 
-constexpr std::size_t kLongestName = 200;
+constexpr std::size_t LongestName = 200;
 
 const char* RootFolder(RootKey root)
 {
@@ -94,7 +94,7 @@ std::string FileNameOf(std::string_view name)
             out += hex;
         }
     }
-    if (out.size() > kLongestName) {
+    if (out.size() > LongestName) {
         char hashed[40];
         std::snprintf(hashed, sizeof hashed, "%%~%016llx%016llx",
                       static_cast<unsigned long long>(Fnv1a(lower, 14695981039346656037ull)),

@@ -31,9 +31,9 @@ namespace dovrak::os {
 
 namespace {
 
-constexpr std::string_view kTempEnd = ".dovrak-tmp";
-constexpr std::size_t kLongestStem = 128; // leaves room for the rest in a 255-byte file name
-constexpr int kMostLinkHops = 40;
+constexpr std::string_view TempEnd = ".dovrak-tmp";
+constexpr std::size_t LongestStem = 128; // leaves room for the rest in a 255-byte file name
+constexpr int MostLinkHops = 40;
 
 std::uint64_t Fnv1a(std::string_view bytes)
 {
@@ -55,7 +55,7 @@ std::string FolderOf(const std::string& path)
 // does not exist yet. 0, or the error number when the links lead nowhere.
 int FollowLinks(std::string& path)
 {
-    for (int hop = 0; hop < kMostLinkHops; ++hop) {
+    for (int hop = 0; hop < MostLinkHops; ++hop) {
         struct stat st {};
         if (::lstat(path.c_str(), &st) != 0 || !S_ISLNK(st.st_mode))
             return 0;
@@ -79,7 +79,7 @@ std::string TempPrefix(const std::string& path)
 {
     std::string name = path.substr(FolderOf(path).size());
     char buffer[40];
-    if (name.size() > kLongestStem) {
+    if (name.size() > LongestStem) {
         std::snprintf(buffer, sizeof buffer, "%016llx", static_cast<unsigned long long>(Fnv1a(name)));
         name = buffer;
     }
@@ -92,10 +92,10 @@ std::string TempPrefix(const std::string& path)
 // The writer's process id in a temporary name that starts with `prefix`, or 0 for any other name.
 pid_t WriterOf(std::string_view name, const std::string& prefix)
 {
-    if (name.size() <= prefix.size() + kTempEnd.size() || name.compare(0, prefix.size(), prefix) != 0 ||
-        name.substr(name.size() - kTempEnd.size()) != kTempEnd)
+    if (name.size() <= prefix.size() + TempEnd.size() || name.compare(0, prefix.size(), prefix) != 0 ||
+        name.substr(name.size() - TempEnd.size()) != TempEnd)
         return 0;
-    std::string_view rest = name.substr(prefix.size(), name.size() - prefix.size() - kTempEnd.size());
+    std::string_view rest = name.substr(prefix.size(), name.size() - prefix.size() - TempEnd.size());
     long long pid = 0;
     std::size_t digits = 0;
     while (digits < rest.size() && digits < 10 && rest[digits] >= '0' && rest[digits] <= '9')
@@ -124,7 +124,7 @@ int CreateTemp(const std::string& start, std::string& temp)
 {
     static std::atomic<unsigned long> next{0};
     for (int attempt = 0; attempt < 100; ++attempt) {
-        temp = start + std::to_string(::getpid()) + "-" + std::to_string(next++) + std::string(kTempEnd);
+        temp = start + std::to_string(::getpid()) + "-" + std::to_string(next++) + std::string(TempEnd);
         int fd;
         do
             fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);

@@ -1,6 +1,5 @@
 // The system's description of an errno value, safe to call from several threads.
-#ifndef DOVRAK_POSIX_SYSTEMERROR_H
-#define DOVRAK_POSIX_SYSTEMERROR_H
+#pragma once
 
 #include <string.h>
 
@@ -21,5 +20,3 @@ inline std::string SystemErrorText(int error)
 }
 
 } // namespace dovrak::os
-
-#endif

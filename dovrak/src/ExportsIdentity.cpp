@@ -6,20 +6,20 @@
 #include "Identity.h"
 #include "Os.h"
 
-using dovrak::kIdentityResultBytes;
+using dovrak::IdentityResultBytes;
 
 DOVRAK_EXPORT(DovrakResult, TestDLL, (int32_t number))
 {
     return dovrak::GuardExact([&] { return dovrak::ExactResult(dovrak::TestSentence(number)); });
 }
 
-DOVRAK_EXPORT(DovrakResult, WhoAmI, (int32_t)) { return dovrak::FixedResult(dovrak::kBanner, kIdentityResultBytes); }
+DOVRAK_EXPORT(DovrakResult, WhoAmI, (int32_t)) { return dovrak::FixedResult(dovrak::Banner, IdentityResultBytes); }
 
 DOVRAK_EXPORT(DovrakResult, apppath, (void))
 {
-    return dovrak::Guard(kIdentityResultBytes, [] {
-        return dovrak::FixedResult(dovrak::ProgramFolder(dovrak::os::ExecutablePath(), dovrak::os::kPathSeparator),
-                                   kIdentityResultBytes);
+    return dovrak::Guard(IdentityResultBytes, [] {
+        return dovrak::FixedResult(dovrak::ProgramFolder(dovrak::os::ExecutablePath(), dovrak::os::PathSeparator),
+                                   IdentityResultBytes);
     });
 }
 
@@ -27,9 +27,9 @@ namespace {
 
 DovrakResult Box(const char* message, const char* caption, unsigned style)
 {
-    return dovrak::Guard(kIdentityResultBytes, [&] {
+    return dovrak::Guard(IdentityResultBytes, [&] {
         int button = dovrak::os::ShowMessageBox(message, caption, style);
-        return dovrak::FixedResult(std::to_string(button), kIdentityResultBytes);
+        return dovrak::FixedResult(std::to_string(button), IdentityResultBytes);
     });
 }
 

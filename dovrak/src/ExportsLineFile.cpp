@@ -16,8 +16,8 @@ using dovrak::Arg;
 
 DOVRAK_EXPORT(DovrakResult, OpenConfigGet, (const char* path, int32_t lineNumber))
 {
-    return dovrak::Guard(dovrak::kLineResultBytes, [&] {
-        return dovrak::FixedResult(dovrak::ReadLine(path, lineNumber), dovrak::kLineResultBytes);
+    return dovrak::Guard(dovrak::LineResultBytes, [&] {
+        return dovrak::FixedResult(dovrak::ReadLine(path, lineNumber), dovrak::LineResultBytes);
     });
 }
 

@@ -4,17 +4,17 @@
 
 DOVRAK_EXPORT(DovrakResult, ReadReg, (const char* root, const char* subKey, const char* valueName))
 {
-    return dovrak::Guard(dovrak::kRegistryBufferBytes, [&] {
-        return dovrak::FixedResult(dovrak::ReadRegistryText(root, subKey, valueName), dovrak::kRegistryBufferBytes);
+    return dovrak::Guard(dovrak::RegistryBufferBytes, [&] {
+        return dovrak::FixedResult(dovrak::ReadRegistryText(root, subKey, valueName), dovrak::RegistryBufferBytes);
     });
 }
 
 DOVRAK_EXPORT(DovrakResult, WriteRegistry,
               (const char* root, const char* subKey, const char* valueName, const char* kind, const char* data))
 {
-    return dovrak::Guard(dovrak::kWriteResultBytes, [&] {
+    return dovrak::Guard(dovrak::WriteResultBytes, [&] {
         return dovrak::FixedResult(
             dovrak::Outcome("Success", dovrak::WriteRegistryText(root, subKey, valueName, kind, data)),
-            dovrak::kWriteResultBytes);
+            dovrak::WriteResultBytes);
     });
 }

@@ -27,14 +27,14 @@ DOVRAK_EXPORT(DovrakResult, QCreate, (const char* folderWithLineEnd, const char*
 {
     return dovrak::GuardExact([&] {
         return Run(
-            dovrak::QCreateCall(Arg(folderWithLineEnd), Arg(imagePath), Arg(sizeMegabytes), dovrak::os::kQemuImg));
+            dovrak::QCreateCall(Arg(folderWithLineEnd), Arg(imagePath), Arg(sizeMegabytes), dovrak::os::QemuImg));
     });
 }
 
 DOVRAK_EXPORT(DovrakResult, QConvert, (const char* folderWithLineEnd, const char* operands))
 {
     return dovrak::GuardExact([&] {
-        auto call = dovrak::QConvertCall(Arg(folderWithLineEnd), Arg(operands), dovrak::os::kQemuImg);
+        auto call = dovrak::QConvertCall(Arg(folderWithLineEnd), Arg(operands), dovrak::os::QemuImg);
         if (!call)
             return Finished("the operand must name an input and an output image");
         return Run(*call);

@@ -1,7 +1,6 @@
 // The frame every export shares: C linkage, the calling convention, and no exception ever leaving
 // the library (a failure inside gives the export's empty result).
-#ifndef DOVRAK_FRAME_H
-#define DOVRAK_FRAME_H
+#pragma once
 
 #include <cstddef>
 #include <string>
@@ -38,5 +37,3 @@ inline std::string Outcome(std::string_view done, const std::string& failure)
 }
 
 } // namespace dovrak
-
-#endif

@@ -1,6 +1,5 @@
 // TestDLL's sentence, the banner, and the folder of the host program.
-#ifndef DOVRAK_IDENTITY_H
-#define DOVRAK_IDENTITY_H
+#pragma once
 
 #include <cstdint>
 #include <string>
@@ -8,11 +7,11 @@
 
 namespace dovrak {
 
-inline constexpr std::size_t kIdentityResultBytes = 128; // apppath, WhoAmI, message boxes
+inline constexpr std::size_t IdentityResultBytes = 128; // apppath, WhoAmI, message boxes
 
 std::string TestSentence(std::int32_t number);
 
-extern const char kBanner[];
+extern const char Banner[];
 
 // The folder of a program's full path: the path up to its last separator. With '\' a bare drive
 // ("C:") gets its backslash back ("C:\"); with '/' a program in the root gives "/". No separator
@@ -20,5 +19,3 @@ extern const char kBanner[];
 std::string ProgramFolder(std::string_view path, char separator);
 
 } // namespace dovrak
-
-#endif

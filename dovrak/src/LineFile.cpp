@@ -8,7 +8,7 @@ namespace dovrak {
 
 LineFinder::LineFinder(std::int32_t lineNumber)
     : wanted_line_(lineNumber),
-      wanted_(lineNumber >= 1 && lineNumber <= kMaxLines)
+      wanted_(lineNumber >= 1 && lineNumber <= MaxLines)
 {
 }
 
@@ -34,14 +34,14 @@ bool LineFinder::Feed(const char* data, std::size_t size)
         const void* lf = std::memchr(p, '\n', static_cast<std::size_t>(end - p));
         const char* stop = lf ? static_cast<const char*>(lf) : end;
         std::size_t count = static_cast<std::size_t>(stop - p);
-        if (kept_.size() < kKeep)
-            kept_.append(p, std::min(count, kKeep - kept_.size()));
+        if (kept_.size() < Keep)
+            kept_.append(p, std::min(count, Keep - kept_.size()));
         line_length_ += count;
         if (lf) {
             done_ = true;
             return true;
         }
-        return kept_.size() == kKeep;
+        return kept_.size() == Keep;
     }
     return false;
 }
@@ -59,8 +59,8 @@ std::string LineFinder::Finish() const
     if (line_length_ == kept_.size() && !text.empty() && text.back() == '\r')
         text.pop_back();
     text += "\r\n";
-    if (text.size() > kLineResultBytes)
-        text.resize(kLineResultBytes);
+    if (text.size() > LineResultBytes)
+        text.resize(LineResultBytes);
     return text;
 }
 
@@ -98,7 +98,7 @@ std::string ReadLine(const char* path, std::int32_t lineNumber)
         if (finder.Feed(buffer, static_cast<std::size_t>(got)))
             break;
         total += static_cast<std::size_t>(got);
-        if (endless && total >= kMostBytesOfAStream)
+        if (endless && total >= MostBytesOfAStream)
             break;
     }
     return finder.Finish();

@@ -126,7 +126,7 @@ double ReadDecimal(std::string_view text)
 std::string HexToDecimal(std::string_view hex)
 {
     const std::size_t n = hex.size();
-    if (n > kHexMaxDigits)
+    if (n > HexMaxDigits)
         return {};
     double value = 0;
     for (std::size_t i = 0; i < n; ++i) {
@@ -134,7 +134,7 @@ std::string HexToDecimal(std::string_view hex)
         if (d > 0)
             value += std::ldexp(static_cast<double>(d), static_cast<int>(4 * (n - 1 - i)));
     }
-    if (!(value < kHexValueLimit))
+    if (!(value < HexValueLimit))
         return {};
     return std::to_string(static_cast<std::uint64_t>(value));
 }
@@ -174,15 +174,15 @@ std::string DecimalToHex(std::string_view text)
     value = std::trunc(value);
     const bool negative = value < 0;
     double x = std::fabs(value);
-    static constexpr char kDigits[] = "0123456789ABCDEF";
+    static constexpr char Digits[] = "0123456789ABCDEF";
     std::string reversed;
     while (x >= 16) {
         double q = std::trunc(x / 16);
         double r = x - 16 * q;
-        reversed += kDigits[static_cast<int>(r)];
+        reversed += Digits[static_cast<int>(r)];
         x = q;
     }
-    reversed += kDigits[static_cast<int>(x)];
+    reversed += Digits[static_cast<int>(x)];
     std::string digits(reversed.rbegin(), reversed.rend());
     if (digits == "0")
         digits = "00";

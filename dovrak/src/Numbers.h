@@ -1,6 +1,5 @@
 // Whole numbers between bases, as texts.
-#ifndef DOVRAK_NUMBERS_H
-#define DOVRAK_NUMBERS_H
+#pragma once
 
 #include <cstdint>
 #include <string>
@@ -8,9 +7,9 @@
 
 namespace dovrak {
 
-// Limits of HexToDecimal: texts of at most kHexMaxDigits characters, values below kHexValueLimit.
-inline constexpr std::size_t kHexMaxDigits = 126;
-inline constexpr double kHexValueLimit = 2147483648000000.0;
+// Limits of HexToDecimal: texts of at most HexMaxDigits characters, values below HexValueLimit.
+inline constexpr std::size_t HexMaxDigits = 126;
+inline constexpr double HexValueLimit = 2147483648000000.0;
 
 // The decimal digits of a hexadecimal numeral. Every character that is not a hexadecimal digit
 // counts as a zero digit in its place. Outside the supported range (a longer text, a larger value)
@@ -32,5 +31,3 @@ std::string DecimalToHex(std::string_view text);
 std::string EightBinaryDigits(std::int32_t number);
 
 } // namespace dovrak
-
-#endif

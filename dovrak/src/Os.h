@@ -1,7 +1,6 @@
 // The operating-system services Dovrak needs, one implementation per OS (posix/, win32/).
 // Everything else in the library is portable C++ on top of these few functions.
-#ifndef DOVRAK_OS_H
-#define DOVRAK_OS_H
+#pragma once
 
 #include <cstddef>
 #include <cstdint>
@@ -58,7 +57,7 @@ std::string RunCommandLine(const std::string& line);
 std::string RunProgram(const std::string& program, const std::vector<std::string>& arguments);
 
 // The image tool's file name behind a folder: "\qemu-img.exe" on Windows, "/qemu-img" here.
-extern const char* const kQemuImg;
+extern const char* const QemuImg;
 
 // ---- Desktop --------------------------------------------------------------------------------
 // Shows a modal message box (style 0: OK, 1: OK and Cancel) and returns the button number as
@@ -71,7 +70,7 @@ std::string PlaySoundAsync(const char* name);
 
 // The full path of the executable file of the running process, and the host's folder separator.
 std::string ExecutablePath();
-extern const char kPathSeparator;
+extern const char PathSeparator;
 
 // ---- Registry -------------------------------------------------------------------------------
 enum class RootKey { None, ClassesRoot, LocalMachine, CurrentUser, CurrentConfig };
@@ -87,5 +86,3 @@ std::string RegistrySet(RootKey root, const char* subKey, const char* valueName,
                         const unsigned char* data, std::uint32_t size);
 
 } // namespace dovrak::os
-
-#endif

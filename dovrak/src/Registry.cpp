@@ -28,19 +28,19 @@ std::uint32_t KindFromWord(const char* word)
 {
     std::string_view w = Arg(word);
     if (w == "ValString")
-        return kRegSz;
+        return RegSz;
     if (w == "ValDWord" || w == "ValDword")
-        return kRegDword;
-    return kRegNone;
+        return RegDword;
+    return RegNone;
 }
 
 std::string ValueText(std::uint32_t type, const unsigned char* data, std::uint32_t size)
 {
-    if (size > kRegistryBufferBytes)
-        size = kRegistryBufferBytes;
+    if (size > RegistryBufferBytes)
+        size = RegistryBufferBytes;
     std::string text;
     switch (type) {
-    case kRegDword: {
+    case RegDword: {
         unsigned char b[4] = {0, 0, 0, 0}; // bytes not returned read as zero, as in a cleared buffer
         std::memcpy(b, data, size < 4 ? size : 4);
         std::uint32_t v = b[0] | (b[1] << 8) | (b[2] << 16) | (static_cast<std::uint32_t>(b[3]) << 24);
@@ -49,12 +49,12 @@ std::string ValueText(std::uint32_t type, const unsigned char* data, std::uint32
         text = digits;
         break;
     }
-    case kRegBinary: {
-        static constexpr char kHex[] = "0123456789ABCDEF";
+    case RegBinary: {
+        static constexpr char Hex[] = "0123456789ABCDEF";
         text.reserve(size * 2u);
-        for (std::uint32_t i = 0; i < size && text.size() < kRegistryBufferBytes; ++i) {
-            text += kHex[data[i] >> 4];
-            text += kHex[data[i] & 15];
+        for (std::uint32_t i = 0; i < size && text.size() < RegistryBufferBytes; ++i) {
+            text += Hex[data[i] >> 4];
+            text += Hex[data[i] & 15];
         }
         break;
     }
@@ -68,7 +68,7 @@ std::string ValueText(std::uint32_t type, const unsigned char* data, std::uint32
 
 std::string ValueData(std::uint32_t type, std::string_view text)
 {
-    if (type == kRegDword) {
+    if (type == RegDword) {
         std::size_t i = 0;
         while (i < text.size() && text[i] == ' ')
             ++i;
@@ -83,14 +83,14 @@ std::string ValueData(std::uint32_t type, std::string_view text)
         return {static_cast<char>(v & 0xFF), static_cast<char>((v >> 8) & 0xFF), static_cast<char>((v >> 16) & 0xFF),
                 static_cast<char>(v >> 24)};
     }
-    std::string data(kRegistryBufferBytes, '\0');
-    std::memcpy(data.data(), text.data(), text.size() < kRegistryBufferBytes ? text.size() : kRegistryBufferBytes);
+    std::string data(RegistryBufferBytes, '\0');
+    std::memcpy(data.data(), text.data(), text.size() < RegistryBufferBytes ? text.size() : RegistryBufferBytes);
     return data;
 }
 
 std::string ReadRegistryText(const char* root, const char* subKey, const char* valueName)
 {
-    std::vector<unsigned char> data(kRegistryBufferBytes);
+    std::vector<unsigned char> data(RegistryBufferBytes);
     std::uint32_t type = 0, size = 0;
     if (!os::RegistryQuery(RootFromWord(root), subKey, valueName, type, data.data(),
                            static_cast<std::uint32_t>(data.size()), size))

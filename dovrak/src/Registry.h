@@ -1,6 +1,5 @@
 // Registry values as text: root and kind words, and the text form of each value type.
-#ifndef DOVRAK_REGISTRY_H
-#define DOVRAK_REGISTRY_H
+#pragma once
 
 #include <cstddef>
 #include <cstdint>
@@ -11,13 +10,13 @@
 
 namespace dovrak {
 
-inline constexpr std::uint32_t kRegNone = 0;
-inline constexpr std::uint32_t kRegSz = 1;
-inline constexpr std::uint32_t kRegBinary = 3;
-inline constexpr std::uint32_t kRegDword = 4;
+inline constexpr std::uint32_t RegNone = 0;
+inline constexpr std::uint32_t RegSz = 1;
+inline constexpr std::uint32_t RegBinary = 3;
+inline constexpr std::uint32_t RegDword = 4;
 
-inline constexpr std::size_t kRegistryBufferBytes = 2048; // largest value read, size written
-inline constexpr std::size_t kWriteResultBytes = 128;
+inline constexpr std::size_t RegistryBufferBytes = 2048; // largest value read, size written
+inline constexpr std::size_t WriteResultBytes = 128;
 
 // "ROOT", "MACHINE", "USER", "CONFIG" (exactly, upper case); anything else selects no root.
 os::RootKey RootFromWord(const char* word);
@@ -27,7 +26,7 @@ std::uint32_t KindFromWord(const char* word);
 
 // The text form of a value read with its type: a DWORD in decimal with at least three digits,
 // binary bytes as upper-case hexadecimal pairs, any other type its bytes less the last one. At
-// most kRegistryBufferBytes bytes.
+// most RegistryBufferBytes bytes.
 std::string ValueText(std::uint32_t type, const unsigned char* data, std::uint32_t size);
 
 // The data WriteRegistry stores for a text: for REG_DWORD the text's decimal value as four bytes
@@ -42,5 +41,3 @@ std::string WriteRegistryText(const char* root, const char* subKey, const char* 
                               const char* data);
 
 } // namespace dovrak
-
-#endif

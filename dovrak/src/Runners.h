@@ -1,7 +1,6 @@
 // What the runners start: RunApp's command line for the command interpreter, and the image tool's
 // program path and argument list for QCreate and QConvert.
-#ifndef DOVRAK_RUNNERS_H
-#define DOVRAK_RUNNERS_H
+#pragma once
 
 #include "SplitWords.h"
 
@@ -36,5 +35,3 @@ std::optional<ProgramCall> QConvertCall(std::string_view folderWithLineEnd, std:
                                         std::string_view qemuImg);
 
 } // namespace dovrak
-
-#endif

@@ -1,6 +1,5 @@
 // Text arguments and result strings: the common frame of every export.
-#ifndef DOVRAK_TEXT_H
-#define DOVRAK_TEXT_H
+#pragma once
 
 #include <cstddef>
 #include <string_view>
@@ -19,5 +18,3 @@ DovrakResult ExactResult(std::string_view text) noexcept;
 DovrakResult FixedResult(std::string_view text, std::size_t n) noexcept;
 
 } // namespace dovrak
-
-#endif

@@ -15,8 +15,8 @@
 
 namespace dovrak::os {
 
-const char* const kQemuImg = "\\qemu-img.exe";
-const char kPathSeparator = '\\';
+const char* const QemuImg = "\\qemu-img.exe";
+const char PathSeparator = '\\';
 
 namespace {
 

@@ -1,6 +1,5 @@
 // The system's description of a Windows error code.
-#ifndef DOVRAK_WIN32_SYSTEMERROR_H
-#define DOVRAK_WIN32_SYSTEMERROR_H
+#pragma once
 
 #include <windows.h>
 
@@ -22,5 +21,3 @@ inline std::string SystemErrorText(DWORD error)
 }
 
 } // namespace dovrak::os
-
-#endif

@@ -61,7 +61,7 @@ protected:
     }
 };
 
-constexpr std::size_t kValueBytes = 40000;
+constexpr std::size_t ValueBytes = 40000;
 
 std::vector<std::string> Names()
 {
@@ -72,10 +72,10 @@ std::vector<std::string> Names()
     return names;
 }
 
-// Writes `path` `times` times with values of kValueBytes; how many writes were not answered "0".
+// Writes `path` `times` times with values of ValueBytes; how many writes were not answered "0".
 int FailedWrites(const char* path, int times)
 {
-    const std::string v(kValueBytes, 'v');
+    const std::string v(ValueBytes, 'v');
     int failed = 0;
     for (int i = 0; i < times; ++i)
         if (Take(OpenConfigPut(path, v.c_str(), v.c_str(), "", "", "", "")).text != "0")
@@ -87,14 +87,14 @@ int FailedWrites(const char* path, int times)
 
 TEST_F(CrashSafety, KilledOpenConfigPutLeavesOneWholeContent)
 {
-    const std::string a = Lines('a', kValueBytes, 6), b = Lines('b', kValueBytes, 6);
+    const std::string a = Lines('a', ValueBytes, 6), b = Lines('b', ValueBytes, 6);
     WriteBytes("config.ini", a);
     std::mt19937 random(12345);
     std::uniform_int_distribution<int> micros(0, 20000);
     int sawA = 0, sawB = 0;
     for (int round = 0; round < 150; ++round) {
         std::string ready = folder_ + "/ready";
-        pid_t pid = StartHelper({"write", folder_ + "/config.ini", std::to_string(kValueBytes), ready});
+        pid_t pid = StartHelper({"write", folder_ + "/config.ini", std::to_string(ValueBytes), ready});
         ASSERT_GT(pid, 0);
         KillAfter(pid, ready, std::chrono::microseconds(micros(random)));
         std::string now = ReadBytes("config.ini");
@@ -109,12 +109,12 @@ TEST_F(CrashSafety, KilledOpenConfigPutLeavesOneWholeContent)
 
 TEST_F(CrashSafety, KilledSaveMLeavesEachFileWhole)
 {
-    const std::string a = Lines('a', kValueBytes, 1), b = Lines('b', kValueBytes, 1);
+    const std::string a = Lines('a', ValueBytes, 1), b = Lines('b', ValueBytes, 1);
     std::mt19937 random(777);
     std::uniform_int_distribution<int> micros(0, 20000);
     for (int round = 0; round < 80; ++round) {
         std::string ready = folder_ + "/ready";
-        pid_t pid = StartHelper({"savem", std::to_string(kValueBytes), ready});
+        pid_t pid = StartHelper({"savem", std::to_string(ValueBytes), ready});
         ASSERT_GT(pid, 0);
         KillAfter(pid, ready, std::chrono::microseconds(micros(random)));
         for (const char* name : {"machine0.ini", "HDD.ini", "CDROM.ini"}) {
@@ -126,13 +126,13 @@ TEST_F(CrashSafety, KilledSaveMLeavesEachFileWhole)
 
 TEST_F(CrashSafety, TheNextWriteRemovesWhatAKilledWriterLeft)
 {
-    WriteBytes("config.ini", Lines('a', kValueBytes, 6));
+    WriteBytes("config.ini", Lines('a', ValueBytes, 6));
     std::mt19937 random(99);
     std::uniform_int_distribution<int> micros(0, 20000);
     bool leftBehind = false;
     for (int round = 0; round < 100 && !leftBehind; ++round) {
         std::string ready = folder_ + "/ready";
-        pid_t pid = StartHelper({"write", folder_ + "/config.ini", std::to_string(kValueBytes), ready});
+        pid_t pid = StartHelper({"write", folder_ + "/config.ini", std::to_string(ValueBytes), ready});
         ASSERT_GT(pid, 0);
         KillAfter(pid, ready, std::chrono::microseconds(micros(random)));
         leftBehind = Names() != std::vector<std::string>{"config.ini"};

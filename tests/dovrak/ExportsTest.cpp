@@ -15,10 +15,10 @@ using namespace dovrak_test;
 namespace {
 
 #ifndef _WIN32
-const std::set<std::string> kExports = {"Hex2Dec",  "MachineSave", "OpenConfigGet",   "OpenConfigPut", "PlayWav",
-                                        "QConvert", "QCreate",     "ReadReg",         "RunApp",        "SaveM",
-                                        "TestDLL",  "WhoAmI",      "WriteRegistry",   "apppath",       "dec2Bin",
-                                        "dectoHex", "sMessageOK",  "sMessageOkCancel"};
+const std::set<std::string> ExportedNames = {"Hex2Dec",  "MachineSave", "OpenConfigGet",   "OpenConfigPut", "PlayWav",
+                                             "QConvert", "QCreate",     "ReadReg",         "RunApp",        "SaveM",
+                                             "TestDLL",  "WhoAmI",      "WriteRegistry",   "apppath",       "dec2Bin",
+                                             "dectoHex", "sMessageOK",  "sMessageOkCancel"};
 
 std::string Capture(const std::string& command)
 {
@@ -58,7 +58,7 @@ TEST(Exports, TheLibraryExportsExactlyTheEighteenNames)
         name = name.substr(0, name.find('@')); // no version suffix is expected; keep it honest
         names.insert(name);
     }
-    EXPECT_EQ(names, kExports) << table;
+    EXPECT_EQ(names, ExportedNames) << table;
 }
 
 TEST(Exports, TheLibraryIsNamedLibDovrak)

@@ -20,7 +20,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr uid_t kNobody = 65534;
+constexpr uid_t Nobody = 65534;
 
 class LineFileAccess : public InTempFolder {
 protected:
@@ -30,7 +30,7 @@ protected:
     {
         fs::create_directory("user");
         const bool root = ::geteuid() == 0;
-        if (root && ::chown("user", kNobody, kNobody) != 0) {
+        if (root && ::chown("user", Nobody, Nobody) != 0) {
             skip = std::string("the test folder cannot be given to nobody: ") + std::strerror(errno);
             return {};
         }
@@ -44,7 +44,7 @@ protected:
             int own = ::open("user", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
             if (own < 0 || ::fchdir(own) != 0) {
                 report = "Snot in its folder";
-            } else if (root && (::setgroups(0, nullptr) != 0 || ::setgid(kNobody) != 0 || ::setuid(kNobody) != 0 ||
+            } else if (root && (::setgroups(0, nullptr) != 0 || ::setgid(Nobody) != 0 || ::setuid(Nobody) != 0 ||
                                 ::geteuid() == 0)) {
                 report = std::string("Sroot cannot become nobody here: ") + std::strerror(errno);
             } else {
@@ -77,12 +77,12 @@ protected:
     }
 };
 
-const std::string kOld = "old\r\n";
-const std::string kNew = "new\r\n\r\n\r\n\r\n\r\n\r\n";
+const std::string Old = "old\r\n";
+const std::string New = "new\r\n\r\n\r\n\r\n\r\n\r\n";
 
 void Make(const char* path, mode_t mode)
 {
-    WriteBytes(path, kOld);
+    WriteBytes(path, Old);
     ::chmod(path, mode);
 }
 
@@ -105,8 +105,8 @@ std::string Names(const char* folder)
     return names;
 }
 
-const std::string kRefused = std::to_string(EACCES) + " " + kOld;
-const std::string kWritten = "0 " + kNew;
+const std::string Refused = std::to_string(EACCES) + " " + Old;
+const std::string Written = "0 " + New;
 
 } // namespace
 
@@ -125,13 +125,13 @@ TEST_F(LineFileAccess, TheFilesOwnPermissionDecides)
              std::string seen = Put("locked/config.ini");
              return seen + Names("locked");
          },
-         kWritten + " config.ini"},
+         Written + " config.ini"},
         {"a read-only file is refused and kept",
          [] {
              Make("config.ini", 0444);
              return Put("config.ini");
          },
-         kRefused},
+         Refused},
         {"a read-only file in a locked folder is refused and kept",
          [] {
              fs::create_directory("locked");
@@ -139,7 +139,7 @@ TEST_F(LineFileAccess, TheFilesOwnPermissionDecides)
              Lock("locked");
              return Put("locked/config.ini");
          },
-         kRefused},
+         Refused},
         {"no new file in a locked folder",
          [] {
              fs::create_directory("locked");
@@ -156,14 +156,14 @@ TEST_F(LineFileAccess, TheFilesOwnPermissionDecides)
              std::string seen = Put("link.ini");
              return seen + Shown("locked/config.ini") + (fs::is_symlink("link.ini") ? "link" : "");
          },
-         kWritten + kNew + "link"},
+         Written + New + "link"},
         {"a link to a read-only file is refused",
          [] {
              Make("config.ini", 0444);
              fs::create_symlink("config.ini", "link.ini");
              return Put("link.ini");
          },
-         kRefused},
+         Refused},
         {"SaveM in a locked working folder writes what it may and reports what it may not",
          [] {
              fs::create_directory("work");
@@ -178,7 +178,7 @@ TEST_F(LineFileAccess, TheFilesOwnPermissionDecides)
                  seen += Shown(name);
              return seen;
          },
-         std::to_string(EACCES) + " " + kOld + "h.img\r\nc.iso\r\n"},
+         std::to_string(EACCES) + " " + Old + "h.img\r\nc.iso\r\n"},
     };
     for (const auto& c : cases) {
         std::string skip;

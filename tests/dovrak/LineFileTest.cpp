@@ -41,30 +41,30 @@ void Put6(const char* path, const char* a, const char* b, const char* c, const c
     EXPECT_EQ(r.count, 1u);
 }
 
-const char* const kFolder = "C:\\Program Files\\QEMU";
+const char* const Folder = "C:\\Program Files\\QEMU";
 
 // The error numbers the writers answer with: errno here, GetLastError on Windows.
 #ifdef _WIN32
-const std::string kIsAFolder = std::to_string(ERROR_ACCESS_DENIED);
-const std::string kNoSuchFolder = std::to_string(ERROR_PATH_NOT_FOUND);
+const std::string IsAFolder = std::to_string(ERROR_ACCESS_DENIED);
+const std::string NoSuchFolder = std::to_string(ERROR_PATH_NOT_FOUND);
 #else
-const std::string kIsAFolder = std::to_string(EISDIR);
-const std::string kNoSuchFolder = std::to_string(ENOENT);
+const std::string IsAFolder = std::to_string(EISDIR);
+const std::string NoSuchFolder = std::to_string(ENOENT);
 #endif
 
 } // namespace
 
 TEST_F(LineFile, PutWritesSixLinesExactly)
 {
-    Put6("config.ini", "12", "34", "1", kFolder, "0", "EOF");
-    EXPECT_EQ(ReadBytes("config.ini"), std::string("12\r\n34\r\n1\r\n") + kFolder + "\r\n0\r\nEOF\r\n");
+    Put6("config.ini", "12", "34", "1", Folder, "0", "EOF");
+    EXPECT_EQ(ReadBytes("config.ini"), std::string("12\r\n34\r\n1\r\n") + Folder + "\r\n0\r\nEOF\r\n");
 }
 
 TEST_F(LineFile, GetReadsLinesWithTheirLineEnd)
 {
-    Put6("config.ini", "12", "34", "1", kFolder, "0", "EOF");
+    Put6("config.ini", "12", "34", "1", Folder, "0", "EOF");
     EXPECT_EQ(Get("config.ini", 1), "12\r\n");
-    EXPECT_EQ(Get("config.ini", 4), std::string(kFolder) + "\r\n");
+    EXPECT_EQ(Get("config.ini", 4), std::string(Folder) + "\r\n");
     EXPECT_EQ(Get("config.ini", 6), "EOF\r\n");
     EXPECT_EQ(Get("config.ini", 7), "");
     EXPECT_EQ(Get("config.ini", 0), "");
@@ -85,10 +85,10 @@ TEST_F(LineFile, EmptyAndNullValuesMakeEmptyLines)
 
 TEST_F(LineFile, AValueReadBackIsWrittenWithASecondLineEnd)
 {
-    Put6("config.ini", "12", "34", "1", kFolder, "0", "EOF");
+    Put6("config.ini", "12", "34", "1", Folder, "0", "EOF");
     std::string folder = Get("config.ini", 4);
     Put6("config.ini", "12", "34", "1", folder.c_str(), "0", "EOF");
-    EXPECT_EQ(ReadBytes("config.ini"), std::string("12\r\n34\r\n1\r\n") + kFolder + "\r\n\r\n0\r\nEOF\r\n");
+    EXPECT_EQ(ReadBytes("config.ini"), std::string("12\r\n34\r\n1\r\n") + Folder + "\r\n\r\n0\r\nEOF\r\n");
     EXPECT_EQ(Get("config.ini", 5), "\r\n");
     EXPECT_EQ(Get("config.ini", 6), "0\r\n");
     EXPECT_EQ(Get("config.ini", 7), "EOF\r\n");
@@ -236,14 +236,14 @@ TEST_F(LineFile, AFileThatCannotBeWrittenIsLeftAloneAndReportedByItsErrorNumber)
 {
     std::filesystem::create_directory("folder.ini");
     Result r = Take(OpenConfigPut("folder.ini", "1", "2", "3", "4", "5", "6"));
-    EXPECT_EQ(r.text, kIsAFolder);
+    EXPECT_EQ(r.text, IsAFolder);
     EXPECT_TRUE(std::filesystem::is_directory("folder.ini"));
     r = Take(OpenConfigPut("no/such/folder/config.ini", "1", "2", "3", "4", "5", "6"));
-    EXPECT_EQ(r.text, kNoSuchFolder);
+    EXPECT_EQ(r.text, NoSuchFolder);
     r = Take(OpenConfigPut(nullptr, "1", "2", "3", "4", "5", "6"));
-    EXPECT_EQ(r.text, kNoSuchFolder);
+    EXPECT_EQ(r.text, NoSuchFolder);
     r = Take(MachineSave("", "1", "2", "3", "4", 0, 0, 0));
-    EXPECT_EQ(r.text, kNoSuchFolder);
+    EXPECT_EQ(r.text, NoSuchFolder);
 }
 
 #ifdef _WIN32
@@ -290,7 +290,7 @@ TEST_F(LineFile, SaveMWritesTheImageFilesInTheWorkingFolderWhateverThePath)
 TEST_F(LineFile, SaveMGoesOnWhenTheProfileCannotBeWritten)
 {
     Result r = Take(SaveM("no/such/folder/machine0.ini", "1", "h.img", "c.iso", "END"));
-    EXPECT_EQ(r.text, kNoSuchFolder);
+    EXPECT_EQ(r.text, NoSuchFolder);
     EXPECT_EQ(ReadBytes("HDD.ini"), "h.img\r\n");
     EXPECT_EQ(ReadBytes("CDROM.ini"), "c.iso\r\n");
 }
@@ -299,7 +299,7 @@ TEST_F(LineFile, SaveMReportsTheFirstFileThatCouldNotBeWrittenAndWritesTheOthers
 {
     std::filesystem::create_directory("HDD.ini");
     Result r = Take(SaveM("machine0.ini", "42", "h.img", "c.iso", "END"));
-    EXPECT_EQ(r.text, kIsAFolder);
+    EXPECT_EQ(r.text, IsAFolder);
     EXPECT_EQ(ReadBytes("machine0.ini"), "42\r\n");
     EXPECT_EQ(ReadBytes("CDROM.ini"), "c.iso\r\n");
 }

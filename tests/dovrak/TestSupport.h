@@ -1,7 +1,6 @@
 // Helpers for Dovrak's tests: a fresh working folder per test, file bytes, and results read
 // and released the way a caller does.
-#ifndef DOVRAK_TEST_SUPPORT_H
-#define DOVRAK_TEST_SUPPORT_H
+#pragma once
 
 #include <gtest/gtest.h>
 
@@ -43,5 +42,3 @@ protected:
 };
 
 } // namespace dovrak_test
-
-#endif

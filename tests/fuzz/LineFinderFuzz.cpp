@@ -17,7 +17,7 @@ namespace {
 // at the end of a line belongs to its line end.
 std::string Reference(std::string_view file, std::int32_t n)
 {
-    if (n < 1 || n > dovrak::kMaxLines)
+    if (n < 1 || n > dovrak::MaxLines)
         return {};
     std::int32_t line = 1;
     std::size_t start = 0;
@@ -29,8 +29,8 @@ std::string Reference(std::string_view file, std::int32_t n)
             if (!text.empty() && text.back() == '\r')
                 text.pop_back();
             text += "\r\n";
-            if (text.size() > dovrak::kLineResultBytes)
-                text.resize(dovrak::kLineResultBytes);
+            if (text.size() > dovrak::LineResultBytes)
+                text.resize(dovrak::LineResultBytes);
             return text;
         }
         if (lf == std::string_view::npos)

@@ -32,7 +32,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     // Hex2Dec: decimal digits without leading zeros, or empty outside the range.
     std::string dec = dovrak::HexToDecimal(text);
-    if (text.size() > dovrak::kHexMaxDigits)
+    if (text.size() > dovrak::HexMaxDigits)
         Check(dec.empty());
     if (!dec.empty()) {
         Check(AllOf(dec, "0123456789"));

@@ -26,15 +26,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::uint32_t type = types[data[0] & 7];
     const unsigned char* bytes = data + 1;
     std::uint32_t count = static_cast<std::uint32_t>(size - 1);
-    if (count > dovrak::kRegistryBufferBytes)
-        count = dovrak::kRegistryBufferBytes;
+    if (count > dovrak::RegistryBufferBytes)
+        count = dovrak::RegistryBufferBytes;
 
     std::string text = dovrak::ValueText(type, bytes, count);
-    Check(text.size() <= dovrak::kRegistryBufferBytes);
-    if (type == dovrak::kRegDword) {
+    Check(text.size() <= dovrak::RegistryBufferBytes);
+    if (type == dovrak::RegDword) {
         Check(text.size() >= 3 && text.size() <= 10);
         Check(text.find_first_not_of("0123456789") == std::string::npos);
-    } else if (type == dovrak::kRegBinary) {
+    } else if (type == dovrak::RegBinary) {
         Check(text.size() == (count * 2u > 2048u ? 2048u : count * 2u));
     } else {
         Check(text.size() == (count ? count - 1 : 0));
@@ -43,9 +43,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // Writing a text as a DWORD and reading it back.
     std::string_view source(reinterpret_cast<const char*>(bytes), size - 1);
     source = source.substr(0, source.find('\0'));
-    std::string stored = dovrak::ValueData(dovrak::kRegDword, source);
+    std::string stored = dovrak::ValueData(dovrak::RegDword, source);
     Check(stored.size() == 4);
-    std::string back = dovrak::ValueText(dovrak::kRegDword, reinterpret_cast<const unsigned char*>(stored.data()), 4);
+    std::string back = dovrak::ValueText(dovrak::RegDword, reinterpret_cast<const unsigned char*>(stored.data()), 4);
     std::uint32_t v = static_cast<unsigned char>(stored[0]) | (static_cast<unsigned char>(stored[1]) << 8) |
                       (static_cast<unsigned char>(stored[2]) << 16) |
                       (static_cast<std::uint32_t>(static_cast<unsigned char>(stored[3])) << 24);
@@ -54,8 +54,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Check(back == expected);
 
     // Any other kind stores exactly 2048 bytes: the text, then zero bytes.
-    std::string buffer = dovrak::ValueData(dovrak::kRegSz, source);
-    Check(buffer.size() == dovrak::kRegistryBufferBytes);
+    std::string buffer = dovrak::ValueData(dovrak::RegSz, source);
+    Check(buffer.size() == dovrak::RegistryBufferBytes);
     Check(buffer.compare(0, source.size() < 2048 ? source.size() : 2048, source.substr(0, 2048)) == 0);
     return 0;
 }

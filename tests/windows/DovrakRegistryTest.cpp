@@ -12,7 +12,7 @@ using namespace std::string_literals;
 
 namespace {
 
-const char* const kTestsKey = "Software\\FendrelTests";
+const char* const TestsKey = "Software\\FendrelTests";
 
 struct StoredValue {
     DWORD type = 0;
@@ -26,12 +26,12 @@ class SystemRegistry : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        key_ = std::string(kTestsKey) + "\\" + ::testing::UnitTest::GetInstance()->current_test_info()->name();
+        key_ = std::string(TestsKey) + "\\" + ::testing::UnitTest::GetInstance()->current_test_info()->name();
     }
     void TearDown() override
     {
         for (HKEY root : {HKEY_CURRENT_USER, HKEY_LOCAL_MACHINE, HKEY_CLASSES_ROOT, HKEY_CURRENT_CONFIG})
-            RegDeleteTreeA(root, kTestsKey);
+            RegDeleteTreeA(root, TestsKey);
     }
 
     std::string Read(const char* root, const char* name)

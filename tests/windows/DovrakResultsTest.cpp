@@ -13,13 +13,13 @@ using namespace dovrak_test;
 
 namespace {
 
-const char* const kResultsKey = "Software\\FendrelTests\\Results";
+const char* const ResultsKey = "Software\\FendrelTests\\Results";
 
 class Results : public InTempFolder {
 protected:
     void TearDown() override
     {
-        RegDeleteTreeA(HKEY_CURRENT_USER, kResultsKey);
+        RegDeleteTreeA(HKEY_CURRENT_USER, ResultsKey);
         InTempFolder::TearDown();
     }
 };
@@ -30,7 +30,7 @@ protected:
 TEST_F(Results, EveryExportAnswersWithASystemStringOfItsLength)
 {
     WriteBytes("config.ini", "line\r\n");
-    Take(WriteRegistry("USER", kResultsKey, "v", "ValString", "x"));
+    Take(WriteRegistry("USER", ResultsKey, "v", "ValString", "x"));
     const struct {
         const char* name;
         std::function<DovrakResult()> call;
@@ -43,7 +43,7 @@ TEST_F(Results, EveryExportAnswersWithASystemStringOfItsLength)
         {"PlayWav", [] { return PlayWav(nullptr); }, 0},
         {"QConvert", [] { return QConvert("\r\n", "one.img"); }, 0},
         {"QCreate", [] { return QCreate("no such folder\r\n", "a.img", "1"); }, 0},
-        {"ReadReg", [] { return ReadReg("USER", kResultsKey, "v"); }, 2048},
+        {"ReadReg", [] { return ReadReg("USER", ResultsKey, "v"); }, 2048},
         {"RunApp", [] { return RunApp("cmd /c exit 0\r\n", 0); }, 0},
         {"SaveM", [] { return SaveM("machine0.ini", "0", "", "", "END"); }, 0},
         {"TestDLL", [] { return TestDLL(3); }, 41},
