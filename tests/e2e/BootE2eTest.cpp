@@ -75,7 +75,8 @@ protected:
         EXPECT_EQ(qmp.Execute("qom-get", {{"path", "/machine"}, {"property", "boot"}})["order"].toString(), "d");
         EXPECT_TRUE(BlockDevice(qmp.Execute("query-block").toArray(), "ide0-hd0").isEmpty()) << "no disk";
         qmp.Quit();
-        EXPECT_TRUE(dialogs.Calls().empty()) << dialogs.Calls().front().text;
+        EXPECT_EQ(dialogs.Messages(), std::vector<std::string>{});
+        EXPECT_EQ(dialogs.Errors(), std::vector<std::string>{});
     }
 
     test::ScriptedDialogs dialogs;
