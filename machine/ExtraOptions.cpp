@@ -10,8 +10,9 @@ namespace fendrel {
 namespace {
 
 // Options that bring a medium of their own.
-constexpr std::array<std::string_view, 11> BootMediumOptions{"-kernel", "-drive", "-blockdev", "-hda", "-hdb",   "-hdc",
-                                                             "-hdd",    "-cdrom", "-fda",      "-fdb", "-pflash"};
+constexpr std::array<std::string_view, 11> BootMediumOptions{
+    "-kernel", "-drive", "-blockdev", "-hda", "-hdb", "-hdc", "-hdd", "-cdrom", "-fda", "-fdb", "-pflash",
+};
 
 // "-boot n", "-boot order=cn" or "-boot once=n,menu=on": the drive letters of "order" (also
 // written without its name, first) or "once" ask for the network.
