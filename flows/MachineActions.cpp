@@ -3,6 +3,7 @@
 #include "Acceleration.h"
 #include "EmulatorControl.h"
 #include "Launch.h"
+#include "ProgramInfo.h"
 #include "ReportErrors.h"
 #include "TerminalRequest.h"
 
@@ -36,20 +37,17 @@ void MachineActions::Launch()
     const bool echo = view_.LogsCommands();
     const bool askEmulator = settings_.Accelerate() && ChecksKvmDevice(host_);
     const std::string controlSocket = askEmulator ? platform::NewControlSocketPath().value_or("") : "";
-    LaunchHooks hooks;
-    hooks.Refuse = [this](const std::string& text) { dialogs_.Message(text); };
-    hooks.Accepted = [this, echo, askEmulator] {
-        view_.SwitchIndicatorOff();
-        if (askEmulator)
-            CheckAcceleration(echo);
-    };
+    const LaunchDecision decision = LaunchMachine(settings_, platform::FileExists, host_, controlSocket);
+    if (decision.Refused()) {
+        dialogs_.Message(decision.refusal);
+        return;
+    }
+    view_.SwitchIndicatorOff();
+    if (askEmulator)
+        CheckAcceleration(echo);
     if (echo)
-        hooks.Echo = [this](const std::string& commandLine) { view_.Log().print(commandLine); };
-    ReportErrors(dialogs_, [&] {
-        LaunchMachine(
-            settings_, hooks, [&](const CommandLine& commandLine) { StartEmulator(commandLine, echo, controlSocket); },
-            host_, controlSocket);
-    });
+        view_.Log().print(decision.line.Render());
+    ReportErrors(dialogs_, [&] { StartEmulator(decision, echo, controlSocket); });
 }
 
 std::string MachineActions::AccelerateHint() const
@@ -73,11 +71,15 @@ void MachineActions::CheckAcceleration(bool echo)
 
 // A start that fails at once is the commonest trouble with an emulator, and it would go unseen:
 // its own words and the line it was given are shown then.
-void MachineActions::StartEmulator(const CommandLine& commandLine, bool echo, const std::string& controlSocket)
+void MachineActions::StartEmulator(const LaunchDecision& launch, bool echo, const std::string& controlSocket)
 {
+    const CommandLine& commandLine = launch.line;
     ProgramJob& job = AsksForTerminal(commandLine.Arguments())
                           ? jobs_.StartInTerminal(settings_.EmulatorFolder(), commandLine)
                           : jobs_.Start(settings_.EmulatorFolder(), commandLine);
+    // Several emulators may run side by side: each outcome says which launch it is.
+    job.NameInOutcome(launch.bootImage.empty() ? "process " + std::to_string(job.ProcessId())
+                                               : FileNameOf(launch.bootImage));
     job.WatchFor(EmulatorStartWatch);
     if (echo)
         job.EchoOutcomeTo(view_.Log());

@@ -3,6 +3,7 @@
 #include "DebugLog.h"
 #include "HostConventions.h"
 #include "JobWatch.h"
+#include "Launch.h"
 #include "MachineSettings.h"
 #include "SettingsFiles.h"
 #include "UserDialogs.h"
@@ -50,7 +51,7 @@ public:
 
 private:
     void CheckAcceleration(bool echo);
-    void StartEmulator(const CommandLine& commandLine, bool echo, const std::string& controlSocket);
+    void StartEmulator(const LaunchDecision& launch, bool echo, const std::string& controlSocket);
 
     MachineView& view_;
     MachineSettings& settings_;

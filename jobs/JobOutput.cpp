@@ -63,10 +63,10 @@ std::optional<double> ProgressOf(std::string_view piece)
 
 } // namespace
 
-std::string ProgramNameOf(std::string_view programPath)
+std::string FileNameOf(std::string_view path)
 {
-    const auto separator = programPath.find_last_of("/\\");
-    return std::string(separator == std::string_view::npos ? programPath : programPath.substr(separator + 1));
+    const auto separator = path.find_last_of("/\\");
+    return std::string(separator == std::string_view::npos ? path : path.substr(separator + 1));
 }
 
 std::string OutputText(std::string_view log)

@@ -8,8 +8,8 @@
 
 namespace fendrel {
 
-// The file name that ends a program's path: "qemu-img" of "/usr/bin/qemu-img" or "C:\QEMU\qemu-img".
-std::string ProgramNameOf(std::string_view programPath);
+// The file name that ends a path: "qemu-img" of "/usr/bin/qemu-img" or "C:\QEMU\qemu-img".
+std::string FileNameOf(std::string_view path);
 
 // What a program wrote, as the user reads it: qemu-img's progress counts and harmless noise
 // (modules that are not installed, sound drivers that are not there) left out, each line
@@ -26,7 +26,7 @@ std::string MissingProgramText(const std::string& program, const std::string& fo
 
 // How one run of a program went.
 struct JobOutcome {
-    std::string program; // its file name
+    std::string program; // its file name, and the run's name when it has one
     platform::ProcessEnd end;
     std::string output; // OutputText of its log
 

@@ -21,7 +21,7 @@ ProgramJob& JobWatch::StartInTerminal(const std::string& folder, const CommandLi
 ProgramJob& JobWatch::StartWith(const decltype(ProgramRunner::Start)& start, const std::string& folder,
                                 const CommandLine& commandLine)
 {
-    const std::string program = ProgramNameOf(commandLine.Program());
+    const std::string program = FileNameOf(commandLine.Program());
     if (!commandLine.Program().empty() && !runner_.Exists(commandLine.Program()))
         throw ProgramMissingError(MissingProgramText(program, folder));
 

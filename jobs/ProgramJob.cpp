@@ -36,7 +36,7 @@ bool ProgramJob::Look()
     if (const std::optional<platform::ProcessEnd> end = process_->Ended()) {
         const std::string log = ReadLog(logPath_);
         ReportProgress(log);
-        outcome_ = JobOutcome{program_, *end, OutputText(log)};
+        outcome_ = JobOutcome{Subject(), *end, OutputText(log)};
         return true;
     }
     if (limit_ && std::chrono::steady_clock::now() - started_ >= *limit_)
@@ -66,10 +66,12 @@ void ProgramJob::Report()
     }
     const std::string note = runningNote_ ? runningNote_() : std::string();
     const auto seconds = std::chrono::duration_cast<std::chrono::seconds>(*limit_).count();
-    Echo(program_ + " started (still running after " + std::to_string(seconds) + " s)" + note, false);
+    Echo(Subject() + " started (still running after " + std::to_string(seconds) + " s)" + note, false);
     if (LeftRunning)
         LeftRunning();
 }
+
+std::string ProgramJob::Subject() const { return name_.empty() ? program_ : program_ + " (" + name_ + ")"; }
 
 // Only a failure brings the log into view.
 void ProgramJob::Echo(const std::string& text, bool failed)

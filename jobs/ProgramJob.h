@@ -49,6 +49,10 @@ public:
     void EchoOutcomeTo(DebugLog& log) { echo_ = &log; }
     // Asked when the program is left running, while it still runs; its answer ends the outcome.
     void NoteWhenLeftRunning(std::function<std::string()> note) { runningNote_ = std::move(note); }
+    // Named behind the program in the outcome: "qemu-system-x86_64 (disk.qcow2) ended with ...".
+    void NameInOutcome(std::string name) { name_ = std::move(name); }
+
+    int ProcessId() const { return process_->Id(); }
 
     const std::string& LogPath() const { return logPath_; }
 
@@ -62,8 +66,10 @@ public:
 private:
     void ReportProgress(const std::string& log);
     void Echo(const std::string& text, bool failed);
+    std::string Subject() const; // the program, and its run's name when it has one
 
     std::string program_;
+    std::string name_;
     std::string logPath_;
     std::unique_ptr<platform::WatchedProcess> process_;
     std::chrono::steady_clock::time_point started_;

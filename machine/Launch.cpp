@@ -2,10 +2,12 @@
 
 #include "Acceleration.h"
 #include "ChoiceTables.h"
+#include "ExtraOptions.h"
 
 #include <algorithm>
 #include <array>
 #include <string_view>
+#include <vector>
 
 namespace fendrel {
 namespace {
@@ -74,20 +76,65 @@ void AddSoundAndNetwork(CommandLine& line, const std::string& soundCard)
     line.Add("-net").Add("nic,model=pcnet").Add("-net").Add("user");
 }
 
+// Which drive slots the line holds. The emulator refuses a drive without a file ("Device needs
+// media") and two drives at one index, so a drive the extra options name is theirs alone.
+struct SlotOptions {
+    bool hardDisk;
+    bool cd;
+};
+
+SlotOptions SlotOptionsOf(const MachineSettings& settings)
+{
+    const std::vector<std::string> extra = ExtraArguments(settings);
+    return {!settings.HardDiskImage().empty() && !NamesOption(extra, "-hda"), !NamesOption(extra, "-cdrom")};
+}
+
 void AddDrives(CommandLine& line, const MachineSettings& settings)
 {
-    // The emulator refuses a drive without a file ("Device needs media").
+    const SlotOptions slots = SlotOptionsOf(settings);
     const auto addHardDisk = [&] {
-        if (!settings.HardDiskImage().empty())
+        if (slots.hardDisk)
             line.Add("-hda").AddQuoted(settings.HardDiskImage());
     };
     if (settings.Boot() == BootDevice::HardDisk)
         addHardDisk();
-    line.Add("-cdrom").AddQuoted(settings.CdImage());
+    if (slots.cd)
+        line.Add("-cdrom").AddQuoted(settings.CdImage());
     if (settings.Boot() == BootDevice::CdRom) {
         line.Add("-boot").Add("d");
         addHardDisk();
     }
+}
+
+// The image the line boots from its slots: the boot drive's, else the other one's.
+std::string SlotImageBooted(const MachineSettings& settings)
+{
+    const SlotOptions slots = SlotOptionsOf(settings);
+    const std::string hardDisk = slots.hardDisk ? WithoutLineBreaks(settings.HardDiskImage()) : "";
+    const std::string cd = slots.cd ? WithoutLineBreaks(settings.CdImage()) : "";
+    if (settings.Boot() == BootDevice::CdRom)
+        return cd.empty() ? hardDisk : cd;
+    return hardDisk.empty() ? cd : hardDisk;
+}
+
+// A path with a wildcard that names no file stands for no image, as the first start's "*.qcow2".
+bool IsPlaceholder(const std::string& path, const FileCheck& fileExists)
+{
+    const std::string file = WithoutLineBreaks(path);
+    return file.find_first_of("*?") != std::string::npos && !fileExists(file);
+}
+
+MachineSettings WithPlaceholdersEmptied(const MachineSettings& settings, const FileCheck& fileExists)
+{
+    MachineSettings launched = settings;
+    // A copy for this launch alone: the window hears nothing of its changes.
+    launched.SettingsChanged = nullptr;
+    launched.FieldChanged = nullptr;
+    if (IsPlaceholder(settings.HardDiskImage(), fileExists))
+        launched.SetHardDiskImage("");
+    if (IsPlaceholder(settings.CdImage(), fileExists))
+        launched.SetCdImage("");
+    return launched;
 }
 
 // QEMU reads a comma in an option's value as the start of the next parameter unless doubled.
@@ -140,18 +187,19 @@ CommandLine BuildCommandLine(const MachineSettings& settings, const HostConventi
     return line;
 }
 
-void LaunchMachine(const MachineSettings& settings, const LaunchHooks& hooks, const ProcessStarter& start,
-                   const HostConventions& host, const std::string& controlSocket)
+LaunchDecision LaunchMachine(const MachineSettings& settings, const FileCheck& fileExists, const HostConventions& host,
+                             const std::string& controlSocket)
 {
-    if (!PassesDriveCheck(settings.HardDiskImage()) && !PassesDriveCheck(settings.CdImage())) {
-        hooks.Refuse("Both drives are empty");
-        return;
+    const MachineSettings launched = WithPlaceholdersEmptied(settings, fileExists);
+    LaunchDecision decision;
+    if (!PassesDriveCheck(launched.HardDiskImage()) && !PassesDriveCheck(launched.CdImage()) &&
+        !NamesSomethingToBoot(ExtraArguments(launched))) {
+        decision.refusal = "Both drives are empty";
+        return decision;
     }
-    hooks.Accepted();
-    const CommandLine commandLine = BuildCommandLine(settings, host, controlSocket);
-    if (hooks.Echo)
-        hooks.Echo(commandLine.Render());
-    start(commandLine);
+    decision.line = BuildCommandLine(launched, host, controlSocket);
+    decision.bootImage = SlotImageBooted(launched);
+    return decision;
 }
 
 } // namespace fendrel

@@ -1,18 +1,12 @@
 #include "TerminalRequest.h"
 
+#include "ExtraOptions.h"
+
 #include <string_view>
 
 namespace fendrel {
 
 namespace {
-
-// The emulator takes "--name" for "-name".
-std::string_view OptionName(std::string_view argument)
-{
-    if (argument.starts_with("--"))
-        argument.remove_prefix(1);
-    return argument;
-}
 
 // "stdio", "stdio,signal=off", or the same behind the "mon:" that multiplexes the monitor in.
 bool IsStdioBackend(std::string_view value)

@@ -36,6 +36,8 @@ public:
     virtual ~WatchedProcess() = default;
     // Nothing while the child runs.
     virtual std::optional<ProcessEnd> Ended() = 0;
+    // The child's process id, as the system's own tools show it.
+    virtual int Id() const = 0;
 };
 
 // Starts the program with its arguments and returns at once (Windows is given the rendered line).
@@ -50,8 +52,8 @@ std::unique_ptr<WatchedProcess> StartWatchedProcess(const CommandLine& commandLi
 // As StartWatchedProcess, for a program that talks to its terminal: it gets a window the user can
 // type into and sees its output there. On Windows that is a console of its own and the log stays
 // empty; elsewhere it is the desktop's terminal, where a runner of ours starts the program and
-// copies its errors into the log. Throws NoTerminalError, with nothing started, where no terminal
-// program is found.
+// copies its errors into the log. The terminal's own words go into the log only when it failed. Throws NoTerminalError,
+// with nothing started, where no terminal program is found.
 std::unique_ptr<WatchedProcess> StartWatchedInTerminal(const CommandLine& commandLine, const std::string& logPath);
 
 } // namespace fendrel::platform

@@ -112,6 +112,7 @@ public:
             end_ = ProcessEnd{false, -1};
         return end_;
     }
+    int Id() const override { return child_; }
 
 private:
     pid_t child_;
@@ -135,11 +136,9 @@ private:
     int number_;
 };
 
-// Appended to: where a terminal runs the program, the terminal and our runner inside it both
-// write to the log, and neither may write over the other.
 int OpenLog(const std::string& logPath)
 {
-    const int log = open(logPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_APPEND | O_CLOEXEC, 0644);
+    const int log = open(logPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
     return log >= 0 ? log : open("/dev/null", O_WRONLY | O_CLOEXEC);
 }
 

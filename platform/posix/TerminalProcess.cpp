@@ -31,6 +31,13 @@ std::string RunnerPath()
     return (self.parent_path() / RunnerName).string();
 }
 
+void MakeEmpty(const std::string& path, mode_t mode)
+{
+    const int file = open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, mode);
+    if (file >= 0)
+        close(file);
+}
+
 CommandLine Command(const std::vector<std::string>& arguments)
 {
     CommandLine command(arguments.front());
@@ -39,13 +46,17 @@ CommandLine Command(const std::vector<std::string>& arguments)
     return command;
 }
 
-// The emulator's end comes from the runner's status file; the terminal's own end counts only when
-// it failed, for then the runner may never have run.
+// The emulator's end comes from the runner's status file, and its words from the log the runner
+// writes. The terminal's own end and words (a font it lacks, a warning of its toolkit) count only
+// when it failed, for then the runner may never have run.
 class TerminalWatch : public WatchedProcess {
 public:
-    TerminalWatch(std::unique_ptr<WatchedProcess> terminal, std::string statusPath)
+    TerminalWatch(std::unique_ptr<WatchedProcess> terminal, std::string statusPath, std::string logPath,
+                  std::string terminalLogPath)
         : terminal_(std::move(terminal)),
-          statusPath_(std::move(statusPath))
+          statusPath_(std::move(statusPath)),
+          logPath_(std::move(logPath)),
+          terminalLogPath_(std::move(terminalLogPath))
     {
     }
     // Gone, the file tells the runner that nobody watches any more.
@@ -55,20 +66,30 @@ public:
 
     std::optional<ProcessEnd> Ended() override
     {
+        if (end_)
+            return end_;
         // The terminal's end is asked first: a terminal that waits for the runner ends only after
         // the status is written, so a status missing after its end will never come.
         const std::optional<ProcessEnd> terminalEnd = terminal_->Ended();
         std::ifstream file(statusPath_, std::ios::binary);
-        if (const auto status = ReadRunnerStatus(std::string(std::istreambuf_iterator<char>(file), {})))
-            return status;
-        if (terminalEnd && !terminalEnd->Succeeded())
-            return terminalEnd;
-        return std::nullopt;
+        if (const auto status = ReadRunnerStatus(std::string(std::istreambuf_iterator<char>(file), {}))) {
+            end_ = status;
+        } else if (terminalEnd && !terminalEnd->Succeeded()) {
+            std::ifstream terminalLog(terminalLogPath_, std::ios::binary);
+            std::ofstream(logPath_, std::ios::binary | std::ios::app) << terminalLog.rdbuf();
+            end_ = terminalEnd;
+        }
+        return end_;
     }
+    // The terminal's: the emulator is its grandchild.
+    int Id() const override { return terminal_->Id(); }
 
 private:
     std::unique_ptr<WatchedProcess> terminal_;
     std::string statusPath_;
+    std::string logPath_;
+    std::string terminalLogPath_;
+    std::optional<ProcessEnd> end_;
 };
 
 } // namespace
@@ -85,17 +106,20 @@ std::unique_ptr<WatchedProcess> StartWatchedInTerminal(const CommandLine& comman
     if (!ProgramExists(runner))
         throw StartProcessError("Failed to execute " + runner + " : " + std::to_string(ENOENT));
 
+    // The runner writes into both and makes neither.
+    MakeEmpty(logPath, 0644);
     const std::string statusPath = std::filesystem::path(logPath).replace_extension(".status").string();
-    const int status = open(statusPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
-    if (status >= 0)
-        close(status);
+    MakeEmpty(statusPath, 0600);
+    // The terminal's own words are kept beside the emulator's, out of what the user is shown.
+    const std::string terminalLogPath = std::filesystem::path(logPath).replace_extension(".terminal.log").string();
 
     std::vector<std::string> command{runner, logPath, statusPath, commandLine.Program()};
     const std::vector<std::string> emulator = commandLine.Arguments();
     command.insert(command.end(), emulator.begin(), emulator.end());
     const std::vector<std::string> arguments = TerminalArguments(*terminal, command);
     try {
-        return std::make_unique<TerminalWatch>(StartWatchedProcess(Command(arguments), logPath), statusPath);
+        return std::make_unique<TerminalWatch>(StartWatchedProcess(Command(arguments), terminalLogPath), statusPath,
+                                               logPath, terminalLogPath);
     } catch (const StartProcessError&) {
         unlink(statusPath.c_str());
         throw;

@@ -50,7 +50,9 @@ private:
 // Keeps the process handle for the watch and closes it once the end is known, or when dropped.
 class WindowsWatchedProcess : public WatchedProcess {
 public:
-    explicit WindowsWatchedProcess(HANDLE process) : process_(process) {}
+    explicit WindowsWatchedProcess(const PROCESS_INFORMATION& child) : process_(child.hProcess), id_(child.dwProcessId)
+    {
+    }
     ~WindowsWatchedProcess() override
     {
         if (process_)
@@ -70,9 +72,11 @@ public:
         }
         return end_;
     }
+    int Id() const override { return static_cast<int>(id_); }
 
 private:
     HANDLE process_;
+    DWORD id_;
     std::optional<ProcessEnd> end_;
 };
 
@@ -96,7 +100,7 @@ std::unique_ptr<WatchedProcess> StartWatchedProcess(const CommandLine& commandLi
     startup.hStdError = log.Get();
     // The output goes to the log, so a console window would only ever stay empty.
     const PROCESS_INFORMATION child = Create(commandLine, startup, TRUE, CREATE_NO_WINDOW);
-    return std::make_unique<WindowsWatchedProcess>(child.hProcess);
+    return std::make_unique<WindowsWatchedProcess>(child);
 }
 
 std::unique_ptr<WatchedProcess> StartWatchedInTerminal(const CommandLine& commandLine, const std::string&)
@@ -104,7 +108,7 @@ std::unique_ptr<WatchedProcess> StartWatchedInTerminal(const CommandLine& comman
     // A console window of its own, which the user reads and types into; nothing goes to the log.
     STARTUPINFOA startup{};
     const PROCESS_INFORMATION child = Create(commandLine, startup, FALSE, CREATE_NEW_CONSOLE);
-    return std::make_unique<WindowsWatchedProcess>(child.hProcess);
+    return std::make_unique<WindowsWatchedProcess>(child);
 }
 
 } // namespace fendrel::platform

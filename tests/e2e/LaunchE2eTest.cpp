@@ -1,6 +1,7 @@
 // Launches the real emulators from machine settings and asks each over QMP what it really got.
 #include "Launch.h"
 #include "Process.h"
+#include "ProgramInfo.h"
 #include "QmpClient.h"
 #include "WaitUntil.h"
 
@@ -193,13 +194,10 @@ protected:
     // Launches as the Launch button does and returns the line that was started.
     std::string Launch(const MachineSettings& settings)
     {
-        std::string started;
-        LaunchHooks hooks;
-        hooks.Refuse = [](const std::string& text) { ADD_FAILURE() << "refused: " << text; };
-        hooks.Accepted = [] {};
-        hooks.Echo = [&](const std::string& line) { started = line; };
-        LaunchMachine(settings, hooks, platform::StartProcess, HostConventions::Posix());
-        return started;
+        const LaunchDecision decision = LaunchMachine(settings, platform::FileExists, HostConventions::Posix());
+        EXPECT_FALSE(decision.Refused()) << decision.refusal;
+        platform::StartProcess(decision.line);
+        return decision.line.Render();
     }
 
     QTemporaryDir folder_{QDir::tempPath() + "/fendrel-e2e-XXXXXX"};

@@ -170,7 +170,8 @@ TEST_F(OutcomeE2eTest, AGoodLaunchShowsNothingAndRunsOnAfterTheProgramHasEnded)
     const std::string log = fendrel.readAllStandardOutput().toStdString();
     EXPECT_EQ(fendrel.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(fendrel.exitCode(), 0) << fendrel.readAllStandardError().toStdString();
-    EXPECT_NE(log.find("qemu-system-x86_64 started (still running after 10 s)"), std::string::npos) << log;
+    EXPECT_NE(log.find("qemu-system-x86_64 (good disk.qcow2) started (still running after 10 s)"), std::string::npos)
+        << log;
     EXPECT_TRUE(QFile::exists(runFolder + "/config.ini")) << "ended by its Exit button";
 
     QmpClient survivor;

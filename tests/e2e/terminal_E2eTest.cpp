@@ -167,9 +167,11 @@ TEST_F(TerminalE2eTest, TheEmulatorRunsFromOurRunnerInTheTerminalWithItsWholeLin
     EXPECT_EQ(std::vector(called.begin() + 5, called.end()), line.Arguments());
 }
 
+// The terminal's own warnings are not the emulator's words.
 TEST_F(TerminalE2eTest, AFailingEmulatorShowsItsOwnWordsAndTheLineThoughTheTerminalReturnedAtOnce)
 {
-    const std::string standIn = StandIn(RunInBackground);
+    const std::string standIn =
+        StandIn(std::string("echo 'xterm: cannot load font \"-misc-fixed-medium\"' >&2\n") + RunInBackground);
     const EnvironmentVariable terminal("TERMINAL", standIn);
     const std::string line = Launch("-nographic -no-such-option").Render();
 

@@ -82,6 +82,65 @@ TEST_F(MachineActionsTest, ARefusedLaunchTellsWhyAndLeavesTheIndicatorOn)
     EXPECT_EQ(window.indicatorCalls, std::vector<std::string>{"stop"});
 }
 
+// The arrow stops and the line is echoed before the start, so a start that fails leaves both done.
+TEST_F(MachineActionsTest, AFailedStartComesAfterTheArrowStopsAndTheLineIsEchoed)
+{
+    window.debugTicked = true;
+    programs.failStartWith = "Failed to execute";
+    actions.Launch();
+    EXPECT_EQ(window.indicatorCalls, (std::vector<std::string>{"stop", "off"}));
+    EXPECT_EQ(window.log.lines,
+              std::vector<std::string>{BuildCommandLine(settings, HostConventions::Posix()).Render()});
+    EXPECT_EQ(dialogs.Errors(), std::vector<std::string>{"Failed to execute"});
+}
+
+// The first start's machine names a disk "*.qcow2" that is no file: nothing to boot yet.
+TEST_F(MachineActionsTest, TheDefaultMachineIsRefusedUntilAnImageIsAttached)
+{
+    actions.Defaults();
+    actions.Launch();
+    EXPECT_EQ(dialogs.Messages(), std::vector<std::string>{"Both drives are empty"});
+    EXPECT_TRUE(programs.jobs.empty());
+
+    settings.SetCdImage("/iso/rescue.iso");
+    settings.SetBoot(BootDevice::CdRom);
+    actions.Launch();
+    ASSERT_EQ(programs.jobs.size(), 1u);
+    EXPECT_TRUE(programs.jobs[0].CommandLine().ends_with(R"( -cdrom "/iso/rescue.iso" -boot d)"))
+        << programs.jobs[0].CommandLine();
+}
+
+// Several emulators may run at once: each outcome line names the image its launch boots, or its
+// process where it boots none of the slots.
+TEST_F(MachineActionsTest, EachOutcomeLineNamesItsLaunch)
+{
+    window.debugTicked = true;
+    const struct {
+        const char* hardDisk;
+        const char* cd;
+        BootDevice boot;
+        const char* extraOptions;
+        const char* named; // nothing for the process
+    } cases[] = {
+        {"/vm/disk.qcow2", "", BootDevice::HardDisk, "", "disk.qcow2"},
+        {"/vm/disk.qcow2", "/iso/cd one.iso", BootDevice::CdRom, "", "cd one.iso"},
+        {"", "", BootDevice::HardDisk, "-kernel /boot/vmlinuz", nullptr},
+    };
+    for (const auto& c : cases) {
+        settings.SetHardDiskImage(c.hardDisk);
+        settings.SetCdImage(c.cd);
+        settings.SetBoot(c.boot);
+        settings.SetExtraOptions(c.extraOptions);
+        programs.Next({"", std::nullopt});
+        actions.Launch();
+        ASSERT_FALSE(programs.jobs.empty());
+        const std::string named = c.named ? c.named : "process " + std::to_string(programs.jobs.back().ProcessId());
+        programs.jobs.back().End({false, 1});
+        ASSERT_TRUE(programs.AwaitAllReported());
+        EXPECT_EQ(window.log.lines.back(), "qemu-system-x86_64 (" + named + ") ended with exit status 1");
+    }
+}
+
 // What the user is shown when the emulator cannot be had: its own words and the line it was given,
 // or the start's error, and the window goes on.
 TEST_F(MachineActionsTest, AFailingEmulatorIsShownWithItsWordsAndALineThatCannotStartWithItsError)

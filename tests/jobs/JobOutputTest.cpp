@@ -55,12 +55,12 @@ TEST(LatestProgress, IsTheLastCountQemuImgWrote)
         EXPECT_EQ(LatestProgress(c.log), c.expected) << c.log;
 }
 
-TEST(ProgramNameOf, IsTheFileNameAtTheEndOfThePath)
+TEST(FileNameOf, IsTheFileNameAtTheEndOfThePath)
 {
-    EXPECT_EQ(ProgramNameOf("/usr/bin/qemu-img"), "qemu-img");
-    EXPECT_EQ(ProgramNameOf("C:\\Program Files\\QEMU\\qemu-system-x86_64.exe"), "qemu-system-x86_64.exe");
-    EXPECT_EQ(ProgramNameOf("/qemu-img"), "qemu-img");
-    EXPECT_EQ(ProgramNameOf("qemu-img"), "qemu-img");
+    EXPECT_EQ(FileNameOf("/usr/bin/qemu-img"), "qemu-img");
+    EXPECT_EQ(FileNameOf("C:\\Program Files\\QEMU\\qemu-system-x86_64.exe"), "qemu-system-x86_64.exe");
+    EXPECT_EQ(FileNameOf("/qemu-img"), "qemu-img");
+    EXPECT_EQ(FileNameOf("qemu-img"), "qemu-img");
 }
 
 TEST(JobOutcome, SaysHowTheProgramEndedAndWhatItWrote)

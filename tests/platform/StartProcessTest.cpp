@@ -221,6 +221,7 @@ TEST(StartWatchedProcess, RunsUntilTheChildEndsByItselfOrBySignalAndLeavesNoZomb
     const std::string killedPid = AwaitPid(folder / "killed.pid");
     ASSERT_FALSE(releasedPid.empty());
     ASSERT_FALSE(killedPid.empty());
+    EXPECT_EQ(std::to_string(released->Id()), releasedPid);
     EXPECT_EQ(released->Ended(), std::nullopt) << "held until released";
     EXPECT_EQ(killed->Ended(), std::nullopt);
 

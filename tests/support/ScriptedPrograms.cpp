@@ -10,21 +10,24 @@ namespace {
 
 class ScriptedProcess : public platform::WatchedProcess {
 public:
-    explicit ScriptedProcess(std::shared_ptr<std::optional<platform::ProcessEnd>> end) : end_(std::move(end)) {}
+    ScriptedProcess(std::shared_ptr<std::optional<platform::ProcessEnd>> end, int id) : end_(std::move(end)), id_(id) {}
     std::optional<platform::ProcessEnd> Ended() override { return *end_; }
+    int Id() const override { return id_; }
 
 private:
     std::shared_ptr<std::optional<platform::ProcessEnd>> end_;
+    int id_;
 };
 
 } // namespace
 
 ScriptedPrograms::Job::Job(std::string commandLine, std::string logPath, std::optional<platform::ProcessEnd> end,
-                           bool inTerminal)
+                           bool inTerminal, int processId)
     : commandLine_(std::move(commandLine)),
       logPath_(std::move(logPath)),
       end_(std::make_shared<std::optional<platform::ProcessEnd>>(end)),
-      inTerminal_(inTerminal)
+      inTerminal_(inTerminal),
+      processId_(processId)
 {
 }
 
@@ -37,7 +40,7 @@ void ScriptedPrograms::Job::End(platform::ProcessEnd end) const { *end_ = end; }
 
 std::unique_ptr<platform::WatchedProcess> ScriptedPrograms::Job::Process() const
 {
-    return std::make_unique<ScriptedProcess>(end_);
+    return std::make_unique<ScriptedProcess>(end_, processId_);
 }
 
 ProgramRunner ScriptedPrograms::Runner()
@@ -62,7 +65,8 @@ std::unique_ptr<platform::WatchedProcess> ScriptedPrograms::Start(const CommandL
         script = std::move(scripts_.front());
         scripts_.pop_front();
     }
-    const Job& job = jobs.emplace_back(commandLine.Render(), logPath, script.end, inTerminal);
+    const Job& job =
+        jobs.emplace_back(commandLine.Render(), logPath, script.end, inTerminal, 1001 + static_cast<int>(jobs.size()));
     std::ofstream(logPath, std::ios::binary); // the log is made at the start, as a real one is
     job.Write(script.output);
     return job.Process();

@@ -27,8 +27,10 @@ public:
     // One job that was started.
     class Job {
     public:
-        Job(std::string commandLine, std::string logPath, std::optional<platform::ProcessEnd> end, bool inTerminal);
+        Job(std::string commandLine, std::string logPath, std::optional<platform::ProcessEnd> end, bool inTerminal,
+            int processId);
         const std::string& CommandLine() const { return commandLine_; }
+        int ProcessId() const { return processId_; }    // counted from 1001, one for each job started
         bool InTerminal() const { return inTerminal_; } // started as a program that talks to its terminal
         const std::string& LogPath() const { return logPath_; }
         void Write(const std::string& text) const; // adds to the job's log
@@ -40,6 +42,7 @@ public:
         std::string logPath_;
         std::shared_ptr<std::optional<platform::ProcessEnd>> end_;
         bool inTerminal_;
+        int processId_;
     };
 
     ProgramRunner Runner();

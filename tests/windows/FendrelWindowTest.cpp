@@ -26,7 +26,7 @@ protected:
         // Window place, 64-bit on, the base folder, USB mouse off.
         work.Write("config.ini", "1\r\n1\r\n1\r\n" + base + "\r\n\r\n0\r\nEOF\r\n");
         work.Write("machine0.ini", "111111\r\n");
-        work.Write("HDD.ini", "*.qcow2\r\n");
+        work.Write("HDD.ini", "disk.qcow2\r\n");
         work.Write("CDROM.ini", "\r\n");
     }
 
@@ -82,7 +82,7 @@ TEST_F(WithStandIns, LaunchStartsTheEmulatorWithTheWindowsCommandLine)
     EXPECT_EQ(LaunchedLine("qemu-system-x86_64"),
               "\"" + base + "\\qemu-system-x86_64.exe\"" +
                   " -cpu pentium3 -m 512 -smp 2 -device VGA,vgamem_mb=64 -net nic,model=pcnet -net user "
-                  "-usbdevice mouse  -full-screen  -cdrom \"\" -boot d -hda \"*.qcow2\" -accel whpx -accel tcg");
+                  "-usbdevice mouse  -full-screen  -cdrom \"\" -boot d -hda \"disk.qcow2\" -accel whpx -accel tcg");
 }
 
 TEST_F(WithStandIns, F5LaunchesAsTheButtonDoes)
@@ -92,7 +92,7 @@ TEST_F(WithStandIns, F5LaunchesAsTheButtonDoes)
     EXPECT_EQ(LaunchedLine("qemu-system-x86_64"),
               "\"" + base + "\\qemu-system-x86_64.exe\"" +
                   " -cpu athlon -m 16 -smp 2 -device bochs-display -device adlib  -net nic,model=pcnet -net user "
-                  " -hda \"*.qcow2\" -cdrom \"\"");
+                  " -hda \"disk.qcow2\" -cdrom \"\"");
 }
 
 TEST_F(WithStandIns, SaveConfigExitAndRestartRestoreTheChoices)
@@ -119,9 +119,10 @@ TEST_F(WithStandIns, SaveConfigExitAndRestartRestoreTheChoices)
     EXPECT_EQ(fendrel.TextOf(ids::EdtBase), base);
 }
 
-TEST_F(WithStandIns, LaunchWithBothDrivesEmptyIsRefused)
+// The first start's machine names a disk "*.qcow2" that is no file.
+TEST_F(WithStandIns, TheDefaultMachineIsRefusedWithBothDrivesEmpty)
 {
-    work.Write("HDD.ini", "\r\n");
+    work.Write("HDD.ini", "*.qcow2\r\n");
     WindowDriver fendrel(ProgramPath(), work.Path());
     fendrel.Click(ids::SpeedButton2);
     EXPECT_EQ(fendrel.AnswerMessageBox(), "Both drives are empty");

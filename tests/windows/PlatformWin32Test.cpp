@@ -76,7 +76,11 @@ TEST_F(StartedProgram, AWatchedProgramIsRunningUntilItEndsAndThenKeepsItsExitSta
     const auto process =
         StartWatchedProcess(CommandLine(program_).Add("--await").AddQuoted(go).Add("done"), folder_ / "log");
     EXPECT_EQ(process->Ended(), std::nullopt);
+    const HANDLE byId = OpenProcess(SYNCHRONIZE, FALSE, static_cast<DWORD>(process->Id()));
+    ASSERT_NE(byId, nullptr) << "its id names the running child";
     std::ofstream(go).put('\n');
+    EXPECT_TRUE(WaitUntil([&] { return WaitForSingleObject(byId, 0) == WAIT_OBJECT_0; })) << "and ends with it";
+    CloseHandle(byId);
     std::optional<ProcessEnd> end;
     ASSERT_TRUE(WaitUntil([&] { return (end = process->Ended()).has_value(); }));
     EXPECT_EQ(*end, ProcessEnd{});

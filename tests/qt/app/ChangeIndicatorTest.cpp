@@ -97,7 +97,8 @@ TEST_F(ChangeIndicatorTest, UntrackedControlsLeaveItOff)
 
 TEST_F(ChangeIndicatorTest, SaveConfigDefaultsAndAnAcceptedLaunchSwitchItOff)
 {
-    const char* commands[] = {"SpeedButton3", "Defaults", "SpeedButton2"};
+    // Defaults last: its machine has no image to launch.
+    const char* commands[] = {"SpeedButton3", "SpeedButton2", "Defaults"};
     for (const char* command : commands) {
         StartBlinkingWithArrowShown();
         Click(command);

@@ -70,6 +70,39 @@ TEST_F(LaunchTest, BothDrivesEmptyIsRefusedWithAMessageAndStartsNothing)
     EXPECT_EQ(dialogs.Messages(), std::vector<std::string>{"Both drives are empty"});
 }
 
+// The first start's "*.qcow2" names no disk: Launch says so until an image is loaded, and the line
+// started then holds the CD alone.
+TEST_F(LaunchTest, TheDefaultMachineIsRefusedUntilAnImageIsLoaded)
+{
+    Find<QCheckBox>("ChkDebug").click();
+    Click("Defaults");
+    Click("SpeedButton2");
+    EXPECT_EQ(dialogs.Messages(), std::vector<std::string>{"Both drives are empty"});
+    EXPECT_TRUE(programs.jobs.empty());
+    EXPECT_EQ(program->debugWindow.Log(), "");
+
+    Find<QLineEdit>("EdtCdrom").setText("/iso/rescue.iso");
+    Click("OptBoot1");
+    Click("SpeedButton2");
+    ASSERT_EQ(programs.jobs.size(), 1u);
+    const std::string line = programs.jobs[0].CommandLine();
+    EXPECT_TRUE(line.ends_with(R"(-net user  -cdrom "/iso/rescue.iso" -boot d)")) << line;
+    EXPECT_EQ(program->debugWindow.Log(), line + "\r\n");
+}
+
+// A kernel typed into the extra options boots without images; a CD typed there takes the slot's
+// place.
+TEST_F(LaunchTest, ExtraOptionsThatNameSomethingToBootLaunchWithoutImages)
+{
+    Find<QLineEdit>("EdtImage").setText("");
+    Find<QPlainTextEdit>("TxtCustom").setPlainText("-kernel /boot/vmlinuz -cdrom /iso/d1.iso");
+    Click("SpeedButton2");
+    ASSERT_EQ(programs.jobs.size(), 1u);
+    const std::string line = programs.jobs[0].CommandLine();
+    EXPECT_TRUE(line.ends_with("-net user  -kernel /boot/vmlinuz -cdrom /iso/d1.iso")) << line;
+    EXPECT_TRUE(dialogs.Calls().empty());
+}
+
 TEST_F(LaunchTest, EchoesTheLineAndItsOutcomeOnlyWhileDebugIsTicked)
 {
     programs.Next({"qemu-system-x86_64: -snapshot: no drive\n", ProcessEnd{false, 1}});
@@ -87,7 +120,8 @@ TEST_F(LaunchTest, EchoesTheLineAndItsOutcomeOnlyWhileDebugIsTicked)
 
     ASSERT_TRUE(RunEventsUntil([&] { return dialogs.Errors().size() == 2; }));
     EXPECT_EQ(program->debugWindow.Log(), programs.jobs[1].CommandLine() +
-                                              "\r\nqemu-system-x86_64 ended with exit status 1: qemu-system-x86_64: "
+                                              "\r\nqemu-system-x86_64 (disk.qcow2) ended with exit status 1: "
+                                              "qemu-system-x86_64: "
                                               "-snapshot: no drive\r\n");
 }
 
@@ -106,7 +140,7 @@ TEST_F(LaunchTest, AnEmulatorThatEndsAtOnceWithAFailureShowsItsOwnWordsAndTheLin
          {false, 1},
          "qemu-system-x86_64: -hda /vm/disk.qcow2: Failed to get \"write\" lock\n"
          "Is another process using the image [/vm/disk.qcow2]?"},
-        {"", {true, 9}, "qemu-system-x86_64 ended with signal 9"},
+        {"", {true, 9}, "qemu-system-x86_64 (disk.qcow2) ended with signal 9"},
         {"", {false, 0}, ""},
     };
     for (const auto& c : cases) {
@@ -115,7 +149,8 @@ TEST_F(LaunchTest, AnEmulatorThatEndsAtOnceWithAFailureShowsItsOwnWordsAndTheLin
         programs.Next({c.output, c.end});
         Click("SpeedButton2");
         const std::string line = programs.jobs.back().CommandLine();
-        ASSERT_TRUE(RunEventsUntil([&] { return LogShows("qemu-system-x86_64 ended with " + EndText(c.end)); }));
+        ASSERT_TRUE(
+            RunEventsUntil([&] { return LogShows("qemu-system-x86_64 (disk.qcow2) ended with " + EndText(c.end)); }));
         if (c.shown.empty())
             EXPECT_TRUE(dialogs.Calls().empty());
         else
