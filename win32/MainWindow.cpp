@@ -416,7 +416,10 @@ LRESULT MainWindow::OnMessage(UINT message, WPARAM wParam, LPARAM lParam)
                 KillTimer(Handle(), JobsTimer);
         }
         return 0;
-    case WM_CLOSE: DestroyWindow(Handle()); return 0;
+    case WM_CLOSE:
+        if (actions_.MayCloseByCloseBox())
+            DestroyWindow(Handle());
+        return 0;
     case WM_DESTROY: PostQuitMessage(0); return 0;
     }
     return Window::OnMessage(message, wParam, lParam);
