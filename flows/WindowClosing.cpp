@@ -16,18 +16,17 @@ std::string FileName(const std::string& path)
 // Yes saves as Save Config does; false when the window is to stay, after a save that failed too.
 bool SaveOrDropTheMachine(UserDialogs& dialogs, SettingsFiles& files, bool& configWritten)
 {
-    switch (dialogs.AskWithCancel("Save the machine before closing?")) {
-    case UserDialogs::Reply::Yes: try { files.SaveConfig();
-        } catch (const std::exception& error) {
-            dialogs.Error(error.what());
-            return false;
-        }
-        configWritten = true;
-        return true;
-    case UserDialogs::Reply::No: return true;
-    case UserDialogs::Reply::Cancel: break;
+    const UserDialogs::Reply reply = dialogs.AskWithCancel("Save the machine before closing?");
+    if (reply != UserDialogs::Reply::Yes)
+        return reply == UserDialogs::Reply::No;
+    try {
+        files.SaveConfig();
+    } catch (const std::exception& error) {
+        dialogs.Error(error.what());
+        return false;
     }
-    return false;
+    configWritten = true;
+    return true;
 }
 
 } // namespace

@@ -28,7 +28,7 @@ inline constexpr std::array<ProfileKey, 9> ProfileKeys{{
     {Field::Accelerate, "Accelerate"},     // "1" when on
     {Field::FullScreen, "FullScreen"},     // "1" when on
     {Field::Boot, "Boot"},                 // "CdRom" when the machine boots from its CD
-    {Field::ExtraOptions, "ExtraOptions"}, // with CR, LF and the backslash escaped, so it stays one line
+    {Field::ExtraOptions, "ExtraOptions"}, // CR, LF and the backslash escaped; a long text takes several lines
 }};
 
 // What the profile's further lines hold; a field without a line keeps its initial value here.

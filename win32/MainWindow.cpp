@@ -140,7 +140,8 @@ void MainWindow::BuildControls()
     c.Add(clear);
     c.Add({.id = ids::TxtCustom,
            .className = "EDIT",
-           .style = ES_MULTILINE | ES_AUTOHSCROLL | ES_WANTRETURN,
+           // One line high: without scrolling down, the box would refuse a second line.
+           .style = ES_MULTILINE | ES_AUTOHSCROLL | ES_AUTOVSCROLL | ES_WANTRETURN,
            .exStyle = WS_EX_CLIENTEDGE,
            .place = {448, 198, 136, 22}});
     c.Add(PictureButton(ids::SpeedButton3, {448, 222, 68, 64}, "save_config", "Save Config"));
