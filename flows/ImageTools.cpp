@@ -18,9 +18,10 @@ ImageTools::ImageTools(ImageToolsView& view, MachineSettings& settings, UserDial
 {
 }
 
-ProgramJob& ImageTools::StartJob(const CommandLine& command)
+ProgramJob& ImageTools::StartJob(const CommandLine& command, JobTask task)
 {
     ProgramJob& job = jobs_.Start(settings_.EmulatorFolder(), command);
+    job.Task = std::move(task);
     if (view_.LogsCommands()) {
         debugLog_.print(command.Render());
         job.EchoOutcomeTo(debugLog_);
@@ -64,7 +65,7 @@ void ImageTools::Convert()
     }
     const CommandLine command = ConvertImageCommand(settings_.EmulatorFolder(), input, output, host_);
     ReportErrors(dialogs_, [&] {
-        ProgramJob& job = StartJob(command);
+        ProgramJob& job = StartJob(command, {"converting", input});
         const int conversion = convertProgress_.Started();
         job.Progressed = [this, conversion](int percent) { convertProgress_.Counted(conversion, percent); };
         job.Ended = [this, conversion](const JobOutcome& outcome) {
@@ -90,7 +91,9 @@ void ImageTools::Resize()
     const CommandLine command =
         ResizeImageCommand(settings_.EmulatorFolder(), image, view_.ResizeAmount(), view_.ResizeUnit(), host_);
     ReportErrors(dialogs_, [&] {
-        StartJob(command).Ended = [this](const JobOutcome& outcome) { ReportOutcome(outcome, "Done"); };
+        StartJob(command, {"resizing", image}).Ended = [this](const JobOutcome& outcome) {
+            ReportOutcome(outcome, "Done");
+        };
     });
 }
 

@@ -52,7 +52,7 @@ public:
     void LoadImageToResize();
 
 private:
-    ProgramJob& StartJob(const CommandLine& command);
+    ProgramJob& StartJob(const CommandLine& command, JobTask task);
     void ReportOutcome(const JobOutcome& outcome, const std::string& doneMessage);
 
     ImageToolsView& view_;

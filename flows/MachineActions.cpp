@@ -6,6 +6,7 @@
 #include "ProgramInfo.h"
 #include "ReportErrors.h"
 #include "TerminalRequest.h"
+#include "WindowClosing.h"
 
 namespace fendrel {
 
@@ -107,14 +108,11 @@ void MachineActions::Defaults() { files_.SetDefaults(); }
 
 void MachineActions::Exit()
 {
-    bool saved = false;
-    ReportErrors(dialogs_, [&] {
-        files_.Exit();
-        saved = true;
-    });
-    if (saved)
+    if (AgreeToClose(CloseRequest::Exit, dialogs_, jobs_, files_))
         view_.Close();
 }
+
+bool MachineActions::MayCloseByCloseBox() { return AgreeToClose(CloseRequest::CloseBox, dialogs_, jobs_, files_); }
 
 void MachineActions::ClearExtraOptions() { settings_.SetExtraOptions(""); }
 

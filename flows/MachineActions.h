@@ -42,8 +42,9 @@ public:
     void Launch();
     void SaveConfig();
     void Defaults();
-    // The window closes only once config.ini is written, so the settings are not lost.
+    // Exit closes the window once AgreeToClose lets it; the close box asks whether it may close.
     void Exit();
+    bool MayCloseByCloseBox();
     void ClearExtraOptions();
 
     // The "Accelerate" box's hint as the accelerator's device stands now.

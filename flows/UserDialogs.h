@@ -15,6 +15,10 @@ public:
     virtual void Error(const std::string& text) = 0;
     // A modal question with Yes and No, No being the default; true when the user says Yes.
     virtual bool Ask(const std::string& question) = 0;
+    enum class Reply { Yes, No, Cancel };
+    // A modal question with Yes, No and Cancel, Yes being the default; a box closed without an
+    // answer is a Cancel.
+    virtual Reply AskWithCancel(const std::string& question) = 0;
 
     // Filters are "description|pattern|description|pattern...". An empty result means cancelled.
     virtual std::string OpenFile(const std::string& filter) = 0;

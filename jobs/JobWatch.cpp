@@ -59,4 +59,13 @@ void JobWatch::Poll()
     }
 }
 
+std::vector<JobTask> JobWatch::RunningTasks() const
+{
+    std::vector<JobTask> tasks;
+    for (const auto& job : jobs_)
+        if (job->Task)
+            tasks.push_back(*job->Task);
+    return tasks;
+}
+
 } // namespace fendrel

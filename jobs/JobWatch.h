@@ -32,6 +32,8 @@ public:
     // may wait in a message box, during which Poll may run again.
     void Poll();
     bool Busy() const { return !jobs_.empty(); }
+    // The tasks of the jobs that have not reported yet, in the order they started.
+    std::vector<JobTask> RunningTasks() const;
     const ProgramRunner& Runner() const { return runner_; }
 
     std::function<void()> Started; // a job started while the watch was idle

@@ -33,6 +33,12 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+// What a job does to which file, told to a user who closes the window while it runs.
+struct JobTask {
+    std::string Doing; // "converting", "resizing"
+    std::string File;
+};
+
 // One run of an outside program with its output in a log file of its own. Its JobWatch looks at it
 // now and then; it reports once, Ended or LeftRunning, and is then gone. The program is never
 // stopped by it.
@@ -42,6 +48,8 @@ public:
     std::function<void(int percent)> Progressed; // what qemu-img -p counted last, whenever it changes
     std::function<void(const JobOutcome& outcome)> Ended;
     std::function<void()> LeftRunning;
+    // Set for a job whose end the user waits to see; one without it may be left behind unasked.
+    std::optional<JobTask> Task;
 
     // Watches only this long from the start; a program still running then is left alone.
     void WatchFor(std::chrono::milliseconds limit) { limit_ = limit; }

@@ -15,16 +15,15 @@ struct ListField {
     Field field;
     ChoiceTables::Table table;
     std::string_view initialText; // before any settings are read
-    std::string_view profileKey;  // names its typed text in the machine profile
 };
 
 // In the order of the machine profile's selection code.
 inline constexpr std::array<ListField, 5> ListFields{{
-    {Field::VideoCard, ChoiceTables::VideoCards, "VGA std", "VideoCard"},
-    {Field::VideoMemory, ChoiceTables::VideoMemorySizes, "16", "VideoMemory"},
-    {Field::SoundCard, ChoiceTables::SoundCards, "sb16", "SoundCard"},
-    {Field::SystemMemory, ChoiceTables::SystemMemorySizes, "16", "SystemMemory"},
-    {Field::CpuModel, ChoiceTables::CpuModels, "486", "CpuModel"},
+    {Field::VideoCard, ChoiceTables::VideoCards, "VGA std"},
+    {Field::VideoMemory, ChoiceTables::VideoMemorySizes, "16"},
+    {Field::SoundCard, ChoiceTables::SoundCards, "sb16"},
+    {Field::SystemMemory, ChoiceTables::SystemMemorySizes, "16"},
+    {Field::CpuModel, ChoiceTables::CpuModels, "486"},
 }};
 
 // A list field's place in ListFields, and in every table kept in its order.

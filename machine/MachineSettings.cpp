@@ -4,11 +4,6 @@
 
 namespace fendrel {
 
-bool IsTracked(Field field)
-{
-    return field != Field::FullScreen && field != Field::Boot && field != Field::ExtraOptions;
-}
-
 namespace {
 
 std::array<ListChoice, ListFields.size()> InitialChoices()
@@ -72,7 +67,7 @@ void MachineSettings::Update(Field field, T& member, const T& value)
 
 void MachineSettings::Notify(Field field)
 {
-    if (IsTracked(field) && SettingsChanged)
+    if (SettingsChanged)
         SettingsChanged();
     if (FieldChanged)
         FieldChanged(field);

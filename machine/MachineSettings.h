@@ -12,11 +12,9 @@
 
 namespace fendrel {
 
-// Fields whose change asks the user to save (the change indicator starts on them).
-bool IsTracked(Field field);
-
 // The virtual PC about to be launched. Setters keep the invariants and report real changes only:
-// first SettingsChanged (tracked fields), then FieldChanged, so the window reacts in that order.
+// first SettingsChanged (every field is kept by Save Config or Exit, so every change asks the user
+// to save), then FieldChanged, so the window reacts in that order.
 class MachineSettings {
 public:
     explicit MachineSettings(const HostConventions& host = HostConventions::Native());

@@ -8,9 +8,15 @@
 #include <oleauto.h>
 #endif
 
+#include <algorithm>
+#include <array>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <stdexcept>
+#include <utility>
 
 namespace fendrel::LineStore {
 
@@ -44,7 +50,20 @@ void Check(const std::string& status, const std::string& path)
     if (status == "0")
         return;
     const int error = std::atoi(status.c_str());
-    throw SaveError("Could not save " + path + ": " + (error > 0 ? ErrorText(error) : status));
+    std::error_code unknown;
+    const std::filesystem::path file = std::filesystem::absolute(path, unknown);
+    throw SaveError("Could not save " + file.filename().string() + " in " + file.parent_path().string() + ": " +
+                    (error > 0 ? ErrorText(error) : status));
+}
+
+bool HoldsLine(const std::string& path, const std::string& value)
+{
+    std::error_code unknown;
+    if (!std::filesystem::is_regular_file(path, unknown))
+        return false;
+    std::ifstream file(path, std::ios::binary);
+    const std::string bytes{std::istreambuf_iterator<char>(file), {}};
+    return file && bytes == value + "\r\n";
 }
 
 } // namespace
@@ -66,17 +85,32 @@ std::optional<std::string> ReadPresentLine(const std::string& path, int lineNumb
     return line;
 }
 
-void WriteSixLines(const std::string& path, const std::array<std::string, 6>& values)
+// The store's writer takes six values and ends each with CR LF, so lines beyond the sixth go into
+// the last value, joined by the line ends the writer would have put between them.
+void WriteLines(const std::string& path, const std::vector<std::string>& lines)
 {
+    std::array<std::string, 6> values;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        std::string& value = values[std::min(i, values.size() - 1)];
+        value += (i >= values.size() ? "\r\n" : "") + lines[i];
+    }
     Check(Take(OpenConfigPut(path.c_str(), values[0].c_str(), values[1].c_str(), values[2].c_str(), values[3].c_str(),
                              values[4].c_str(), values[5].c_str())),
           path);
 }
 
+// The store answers the error of the first file it could not write without naming the file: it is
+// the first that does not hold what was written.
 void SaveProfile(const std::string& path, const std::string& code, const std::string& hardDisk,
                  const std::string& cdrom)
 {
-    Check(Take(SaveM(path.c_str(), code.c_str(), hardDisk.c_str(), cdrom.c_str(), "END")), path);
+    const std::string status = Take(SaveM(path.c_str(), code.c_str(), hardDisk.c_str(), cdrom.c_str(), "END"));
+    const std::pair<std::string, const std::string&> written[] = {
+        {path, code}, {"HDD.ini", hardDisk}, {"CDROM.ini", cdrom}};
+    for (const auto& [file, value] : written)
+        if (!HoldsLine(file, value))
+            Check(status, file);
+    Check(status, path);
 }
 
 } // namespace fendrel::LineStore

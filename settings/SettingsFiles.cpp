@@ -1,5 +1,6 @@
 #include "SettingsFiles.h"
 
+#include "ConfigLines.h"
 #include "LineStore.h"
 #include "PositionNumber.h"
 #include "ProfileLines.h"
@@ -18,6 +19,8 @@ const std::string ProfileFile = "machine0.ini";
 const std::string HardDiskFile = "HDD.ini";
 const std::string CdromFile = "CDROM.ini";
 
+const std::string DefaultHardDisk = "*.qcow2";
+
 const char* Flag(bool on) { return on ? "1" : "0"; }
 
 bool IsFile(const std::string& name)
@@ -26,20 +29,36 @@ bool IsFile(const std::string& name)
     return std::filesystem::is_regular_file(name, error);
 }
 
-// Without config.ini (a first start) every line reads as empty, so the switches come back off.
-// A line missing from an existing file reads as nothing: its field keeps the value it has.
-std::optional<std::string> ConfigLine(int lineNumber)
+// Without config.ini (a first start) every line reads as its initial value, so the switches come
+// back off. A line missing from an existing file reads as nothing: its field keeps the value it has.
+std::optional<std::string> ReadConfig(ConfigValue value)
 {
+    const ConfigLine& line = ConfigLineOf(value);
     if (!IsFile(ConfigFile))
-        return std::string();
-    return LineStore::ReadPresentLine(ConfigFile, lineNumber);
+        return line.initial ? std::optional<std::string>(*line.initial) : std::nullopt;
+    return LineStore::ReadPresentLine(ConfigFile, line.position);
 }
 
-// Six-line files from older versions hold "EOF" where the seven-line form keeps the USB flag.
-std::optional<std::string> UsbFlagLine()
+// The six-line form of older versions holds the end marker where the seven-line form keeps the USB
+// flag, and the flag one line earlier.
+std::optional<std::string> ReadUsbFlag()
 {
-    const auto line6 = ConfigLine(6);
-    return line6 == "EOF" ? ConfigLine(5) : line6;
+    const auto flag = ReadConfig(ConfigValue::UsbMouse);
+    return flag == ConfigLineOf(ConfigValue::EndMarker).initial ? ReadConfig(ConfigValue::FormerUsbPlace) : flag;
+}
+
+std::string ConfigText(const ConfigLine& line, const MachineSettings& settings, const SettingsWindow& window)
+{
+    switch (line.value) {
+    case ConfigValue::Top: return std::to_string(window.Top());
+    case ConfigValue::Left: return std::to_string(window.Left());
+    case ConfigValue::Use64Bit: return Flag(settings.Use64Bit());
+    case ConfigValue::EmulatorFolder: return settings.EmulatorFolder();
+    case ConfigValue::UsbMouse: return Flag(settings.UsbMouse());
+    case ConfigValue::FormerUsbPlace:
+    case ConfigValue::EndMarker: break;
+    }
+    return std::string(line.initial.value_or(""));
 }
 
 // The lines after the selection code; our writer leaves no empty line among them.
@@ -55,24 +74,40 @@ std::vector<std::string> ProfileLinesAfterCode()
     return lines;
 }
 
+void PickDefaultLists(MachineSettings& settings)
+{
+    for (const ListField& list : ListFields)
+        settings.Pick(list.field, 1);
+}
+
 } // namespace
 
-SettingsFiles::SettingsFiles(MachineSettings& settings, SettingsWindow& window, const HostConventions& host)
+SettingsFiles::SettingsFiles(MachineSettings& settings, SettingsWindow& window, const HostConventions& host,
+                             std::string saveAdvice)
     : settings_(settings),
       window_(window),
-      host_(host)
+      host_(host),
+      saveAdvice_(std::move(saveAdvice))
 {
 }
 
+// Only a folder without any of the machine's three files is a first start, whose default machine
+// is saved; a machine brought along without config.ini, or with a file missing, is read as it is.
 void SettingsFiles::ApplyPosition()
 {
-    if (!IsFile(ConfigFile) || !IsFile(ProfileFile)) {
+    const bool firstStart = !IsFile(ProfileFile) && !IsFile(HardDiskFile) && !IsFile(CdromFile);
+    if (firstStart)
         SetDefaults();
+    if (IsFile(ConfigFile))
+        ApplyConfigPlace();
+    if (firstStart)
         SaveMachine();
-        return;
-    }
-    const auto top = PickDigits(LineStore::ReadLine(ConfigFile, 1));
-    const auto left = PickDigits(LineStore::ReadLine(ConfigFile, 2));
+}
+
+void SettingsFiles::ApplyConfigPlace()
+{
+    const auto top = PickDigits(LineStore::ReadLine(ConfigFile, ConfigLineOf(ConfigValue::Top).position));
+    const auto left = PickDigits(LineStore::ReadLine(ConfigFile, ConfigLineOf(ConfigValue::Left).position));
     // A place off every screen (a lost minus sign, a monitor since unplugged) would leave the
     // window out of reach: it then keeps its start-up place.
     if (window_.TitleBarInReachAt(top.value_or(window_.Top()), left.value_or(window_.Left()))) {
@@ -81,14 +116,17 @@ void SettingsFiles::ApplyPosition()
         if (left)
             window_.SetLeft(*left);
     }
-    if (const auto folder = ConfigLine(4))
+    if (const auto folder = ReadConfig(ConfigValue::EmulatorFolder))
         settings_.SetEmulatorFolder(*folder);
 }
 
+// A missing file gives its part of the default machine.
 void SettingsFiles::LoadMachine()
 {
     const ProfileLines profile = ParseProfileLines(ProfileLinesAfterCode());
-    if (const auto indexes = ParseSelectionCode(LineStore::ReadLine(ProfileFile, 1))) {
+    if (!IsFile(ProfileFile)) {
+        PickDefaultLists(settings_);
+    } else if (const auto indexes = ParseSelectionCode(LineStore::ReadLine(ProfileFile, 1))) {
         for (std::size_t position = 0; position < ListFields.size(); ++position)
             settings_.Pick(ListFields[position].field, (*indexes)[position]);
         // The code says -1 for a typed text; the text itself follows on the later lines.
@@ -97,44 +135,75 @@ void SettingsFiles::LoadMachine()
                 settings_.Type(list, text);
     }
     settings_.SetAccelerate(profile.Accelerate);
-    settings_.SetHardDiskImage(LineStore::ReadLine(HardDiskFile, 1));
+    settings_.SetFullScreen(profile.FullScreen);
+    settings_.SetBoot(profile.Boot);
+    settings_.SetExtraOptions(profile.ExtraOptions);
+    settings_.SetHardDiskImage(IsFile(HardDiskFile) ? LineStore::ReadLine(HardDiskFile, 1) : DefaultHardDisk);
     settings_.SetCdImage(LineStore::ReadLine(CdromFile, 1));
-    if (const auto flag = ConfigLine(3))
+    if (const auto flag = ReadConfig(ConfigValue::Use64Bit))
         settings_.SetUse64Bit(flag->starts_with('1'));
-    if (const auto flag = UsbFlagLine())
+    if (const auto flag = ReadUsbFlag())
         settings_.SetUsbMouse(flag->starts_with('1'));
 }
 
-void SettingsFiles::SaveMachine() const
+SettingsFiles::MachineProfile SettingsFiles::ProfileToWrite() const
 {
-    LineStore::SaveProfile(ProfileFile, BuildSelectionCode(settings_) + BuildProfileLines(settings_),
-                           settings_.HardDiskImage(), settings_.CdImage());
+    return {BuildSelectionCode(settings_) + BuildProfileLines(settings_), settings_.HardDiskImage(),
+            settings_.CdImage()};
 }
 
-// Always the seven-line form: the folder is followed by an empty line, so line 6 holds the USB flag.
+template <typename Write>
+void SettingsFiles::Saving(Write write) const
+{
+    try {
+        write();
+    } catch (const LineStore::SaveError& error) {
+        if (saveAdvice_.empty())
+            throw;
+        throw LineStore::SaveError(error.what() + ("\n\n" + saveAdvice_));
+    }
+}
+
+void SettingsFiles::SaveMachine()
+{
+    const MachineProfile profile = ProfileToWrite();
+    Saving([&] { LineStore::SaveProfile(ProfileFile, profile.codeAndLines, profile.hardDisk, profile.cdrom); });
+    lastSaved_ = profile;
+}
+
+// Always the seven-line form.
 void SettingsFiles::SaveConfigFile() const
 {
-    LineStore::WriteSixLines(ConfigFile,
-                             {std::to_string(window_.Top()), std::to_string(window_.Left()), Flag(settings_.Use64Bit()),
-                              settings_.EmulatorFolder() + "\r\n", Flag(settings_.UsbMouse()), "EOF"});
+    std::vector<std::string> lines;
+    for (const ConfigLine& line : ConfigLines)
+        lines.push_back(ConfigText(line, settings_, window_));
+    Saving([&] { LineStore::WriteLines(ConfigFile, lines); });
 }
 
 void SettingsFiles::SetDefaults()
 {
-    for (const ListField& list : ListFields)
-        settings_.Pick(list.field, 1);
-    settings_.SetHardDiskImage("*.qcow2");
+    PickDefaultLists(settings_);
+    settings_.SetHardDiskImage(DefaultHardDisk);
     settings_.SetCdImage("");
     settings_.SetAccelerate(false);
     window_.SwitchIndicatorOff();
     settings_.SetEmulatorFolder(host_.DefaultEmulatorFolder);
 }
 
+// A first start's profile that cannot be written is reported once the rest is restored.
 void SettingsFiles::RestoreAtStartup()
 {
-    ApplyPosition();
+    std::optional<LineStore::SaveError> unsaved;
+    try {
+        ApplyPosition();
+    } catch (const LineStore::SaveError& error) {
+        unsaved = error;
+    }
     LoadMachine();
     window_.StopIndicatorTimer();
+    lastSaved_ = ProfileToWrite();
+    if (unsaved)
+        throw *unsaved;
 }
 
 void SettingsFiles::SaveConfig()
@@ -145,5 +214,7 @@ void SettingsFiles::SaveConfig()
 }
 
 void SettingsFiles::Exit() const { SaveConfigFile(); }
+
+bool SettingsFiles::MachineUnsaved() const { return ProfileToWrite() != lastSaved_; }
 
 } // namespace fendrel

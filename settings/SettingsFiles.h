@@ -3,6 +3,8 @@
 #include "HostConventions.h"
 #include "MachineSettings.h"
 
+#include <string>
+
 namespace fendrel {
 
 // What the settings files need of the main window: its place and its change indicator.
@@ -20,15 +22,17 @@ public:
     virtual void SwitchIndicatorOff() = 0; // timer stopped, picture hidden
 };
 
-// The four settings files in the current working folder, read and written through Dovrak.
+// The four settings files in the current working folder, read and written through Dovrak. A file
+// that cannot be written raises LineStore::SaveError, its text followed by saveAdvice: how the user
+// could have the settings kept elsewhere (empty when there is no such way).
 class SettingsFiles {
 public:
     SettingsFiles(MachineSettings& settings, SettingsWindow& window,
-                  const HostConventions& host = HostConventions::Native());
+                  const HostConventions& host = HostConventions::Native(), std::string saveAdvice = {});
 
     void ApplyPosition();
     void LoadMachine();
-    void SaveMachine() const;
+    void SaveMachine();
     void SaveConfigFile() const;
     void SetDefaults();
 
@@ -37,10 +41,26 @@ public:
     void SaveConfig();       // Save Config: SaveMachine, indicator off, SaveConfigFile
     void Exit() const;       // Exit: SaveConfigFile
 
+    // Whether SaveMachine would write other than what it last wrote, or start-up restored.
+    bool MachineUnsaved() const;
+
 private:
+    struct MachineProfile {
+        std::string codeAndLines;
+        std::string hardDisk;
+        std::string cdrom;
+        bool operator==(const MachineProfile&) const = default;
+    };
+    void ApplyConfigPlace(); // the window's place and the emulator folder from config.ini
+    MachineProfile ProfileToWrite() const;
+    template <typename Write>
+    void Saving(Write write) const;
+
     MachineSettings& settings_;
     SettingsWindow& window_;
     HostConventions host_;
+    std::string saveAdvice_;
+    MachineProfile lastSaved_;
 };
 
 } // namespace fendrel

@@ -140,7 +140,8 @@ void MainWindow::BuildControls()
     c.Add(clear);
     c.Add({.id = ids::TxtCustom,
            .className = "EDIT",
-           .style = ES_MULTILINE | ES_AUTOHSCROLL | ES_WANTRETURN,
+           // One line high: without scrolling down, the box would refuse a second line.
+           .style = ES_MULTILINE | ES_AUTOHSCROLL | ES_AUTOVSCROLL | ES_WANTRETURN,
            .exStyle = WS_EX_CLIENTEDGE,
            .place = {448, 198, 136, 22}});
     c.Add(PictureButton(ids::SpeedButton3, {448, 222, 68, 64}, "save_config", "Save Config"));
@@ -416,7 +417,10 @@ LRESULT MainWindow::OnMessage(UINT message, WPARAM wParam, LPARAM lParam)
                 KillTimer(Handle(), JobsTimer);
         }
         return 0;
-    case WM_CLOSE: DestroyWindow(Handle()); return 0;
+    case WM_CLOSE:
+        if (actions_.MayCloseByCloseBox())
+            DestroyWindow(Handle());
+        return 0;
     case WM_DESTROY: PostQuitMessage(0); return 0;
     }
     return Window::OnMessage(message, wParam, lParam);

@@ -57,6 +57,15 @@ bool Win32Dialogs::Ask(const std::string& question)
            IDYES;
 }
 
+UserDialogs::Reply Win32Dialogs::AskWithCancel(const std::string& question)
+{
+    switch (MessageBoxA(GetActiveWindow(), question.c_str(), BoxTitle, MB_YESNOCANCEL | MB_ICONQUESTION)) {
+    case IDYES: return Reply::Yes;
+    case IDNO: return Reply::No;
+    default: return Reply::Cancel;
+    }
+}
+
 std::string Win32Dialogs::OpenFile(const std::string& filter) { return RunFileDialog(filter, false); }
 
 std::string Win32Dialogs::SaveFile(const std::string& filter) { return RunFileDialog(filter, true); }

@@ -11,6 +11,7 @@ public:
     void Message(const std::string& text) override;
     void Error(const std::string& text) override;
     bool Ask(const std::string& question) override;
+    Reply AskWithCancel(const std::string& question) override;
     std::string OpenFile(const std::string& filter) override;
     std::string SaveFile(const std::string& filter) override;
     std::string ChooseFolder() override;

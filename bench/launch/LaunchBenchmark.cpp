@@ -85,6 +85,7 @@ public:
     void Message(const std::string& text) override { trouble = text; }
     void Error(const std::string& text) override { trouble = text; }
     bool Ask(const std::string&) override { return false; }
+    Reply AskWithCancel(const std::string&) override { return Reply::Cancel; }
     std::string OpenFile(const std::string&) override { return {}; }
     std::string SaveFile(const std::string&) override { return {}; }
     std::string ChooseFolder() override { return {}; }

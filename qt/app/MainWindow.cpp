@@ -18,6 +18,8 @@
 #include <QTimer>
 #include <QToolButton>
 
+#include <utility>
+
 namespace fendrel {
 
 namespace {
@@ -56,9 +58,9 @@ void Show(QAbstractButton& box, bool on)
 
 } // namespace
 
-MainWindow::MainWindow(UserDialogs& dialogs, JobWatch& jobs, QWidget* parent)
+MainWindow::MainWindow(UserDialogs& dialogs, JobWatch& jobs, const std::string& saveAdvice, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
-      files_(settings_, *this),
+      files_(settings_, *this, HostConventions::Native(), saveAdvice),
       dialogs_(dialogs),
       c_(BuildMainWindowControls(*this)),
       indicator_(*c_.Timer1, *c_.imgPointer),
@@ -208,10 +210,18 @@ void MainWindow::ClearOptionsClicked() { actions_.ClearExtraOptions(); }
 bool MainWindow::LogsCommands() const { return c_.ChkDebug->isChecked(); }
 DebugLog& MainWindow::Log() { return *debugLog_; }
 void MainWindow::ShowAccelerateHint(const std::string& hint) { c_.ChkAccel->setToolTip(Text(hint)); }
-void MainWindow::Close() { close(); }
+void MainWindow::Close()
+{
+    closeAgreed_ = true;
+    close();
+}
 
 void MainWindow::closeEvent(QCloseEvent* event)
 {
+    if (!std::exchange(closeAgreed_, false) && !actions_.MayCloseByCloseBox()) {
+        event->ignore();
+        return;
+    }
     QWidget::closeEvent(event);
     emit Closed();
 }

@@ -19,7 +19,7 @@ namespace fendrel {
 class MainWindow : public QWidget, public SettingsWindow, public MachineView {
     Q_OBJECT
 public:
-    MainWindow(UserDialogs& dialogs, JobWatch& jobs, QWidget* parent = nullptr);
+    MainWindow(UserDialogs& dialogs, JobWatch& jobs, const std::string& saveAdvice = {}, QWidget* parent = nullptr);
 
     // The information windows are made after the main window; they are handed over before it is
     // shown.
@@ -74,6 +74,7 @@ private:
     MainWindowControls c_;
     ChangeIndicator indicator_;
     MachineActions actions_;
+    bool closeAgreed_ = false; // by Exit, which asks before it closes
 };
 
 } // namespace fendrel

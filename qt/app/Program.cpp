@@ -6,10 +6,10 @@
 
 namespace fendrel {
 
-Program::Program(UserDialogs& dialogs, const ProgramRunner& programs)
+Program::Program(UserDialogs& dialogs, const ProgramRunner& programs, const std::string& saveAdvice)
     : jobs_(programs),
       jobTimer_(jobs_),
-      mainWindow(dialogs, jobs_),
+      mainWindow(dialogs, jobs_, saveAdvice),
       createDiskDialog(dialogs, debugWindow, jobs_),
       diskTools(mainWindow.DiskToolControls(), mainWindow.Settings(), dialogs, debugWindow, createDiskDialog, jobs_)
 {

@@ -15,7 +15,8 @@ namespace fendrel {
 // main window is shown; closing it by any means ends the program.
 class Program {
 public:
-    Program(UserDialogs& dialogs, const ProgramRunner& programs);
+    // saveAdvice follows the message of a settings file that cannot be written (see SettingsFiles).
+    Program(UserDialogs& dialogs, const ProgramRunner& programs, const std::string& saveAdvice = {});
 
     void Show();
 

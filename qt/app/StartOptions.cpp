@@ -26,6 +26,13 @@ std::filesystem::path DefaultConfigFolder(const EnvironmentLookup& environment)
     throw std::runtime_error("neither XDG_CONFIG_HOME nor HOME names a folder for the settings");
 }
 
+std::vector<std::string> ArgumentsOf(int argc, const char* const argv[])
+{
+    return {argv + (argc > 0 ? 1 : 0), argv + argc};
+}
+
+const char* SystemEnvironment(const char* name) { return std::getenv(name); }
+
 } // namespace
 
 std::optional<std::filesystem::path> RequestedConfigFolder(const std::vector<std::string>& arguments,
@@ -45,6 +52,24 @@ std::optional<std::filesystem::path> RequestedConfigFolder(const std::vector<std
     return std::filesystem::path(*named);
 }
 
+std::string OwnFolderAdvice(const std::vector<std::string>& arguments, const EnvironmentLookup& environment)
+{
+    if (RequestedConfigFolder(arguments, environment))
+        return {};
+    try {
+        return "Fendrel can keep its settings in your own folder, " + DefaultConfigFolder(environment).string() +
+               ": start it with " + std::string(ConfigFolderOption) + ".";
+    } catch (const std::runtime_error&) {
+        return "Fendrel can keep its settings in a folder of your own: start it with " +
+               std::string(ConfigFolderOption) + "=<folder>.";
+    }
+}
+
+std::string OwnFolderAdvice(int argc, const char* const argv[])
+{
+    return OwnFolderAdvice(ArgumentsOf(argc, argv), SystemEnvironment);
+}
+
 void EnterConfigFolder(const std::filesystem::path& folder)
 {
     std::filesystem::create_directories(folder);
@@ -53,9 +78,8 @@ void EnterConfigFolder(const std::filesystem::path& folder)
 
 bool ApplyStartOptions(int argc, const char* const argv[], std::ostream& errors)
 {
-    const std::vector<std::string> arguments(argv + (argc > 0 ? 1 : 0), argv + argc);
     try {
-        if (const auto folder = RequestedConfigFolder(arguments, [](const char* name) { return std::getenv(name); }))
+        if (const auto folder = RequestedConfigFolder(ArgumentsOf(argc, argv), SystemEnvironment))
             EnterConfigFolder(*folder);
         return true;
     } catch (const std::exception& failure) {

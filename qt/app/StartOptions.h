@@ -19,6 +19,12 @@ using EnvironmentLookup = std::function<const char*(const char* name)>;
 std::optional<std::filesystem::path> RequestedConfigFolder(const std::vector<std::string>& arguments,
                                                            const EnvironmentLookup& environment);
 
+// Said when a settings file cannot be written: how --config-folder keeps the settings in the
+// user's own folder. Empty when the arguments use it already.
+std::string OwnFolderAdvice(const std::vector<std::string>& arguments, const EnvironmentLookup& environment);
+// The same for the program's arguments (argv[1...]) and environment.
+std::string OwnFolderAdvice(int argc, const char* const argv[]);
+
 // Makes folder (and its parents) when missing and makes it the working folder, where the settings
 // files are read and written. Throws std::filesystem::filesystem_error when that fails.
 void EnterConfigFolder(const std::filesystem::path& folder);

@@ -13,7 +13,7 @@ int main(int argc, char* argv[])
         return 1;
 
     fendrel::QtUserDialogs dialogs;
-    fendrel::Program program(dialogs, fendrel::ProgramRunner::Native());
+    fendrel::Program program(dialogs, fendrel::ProgramRunner::Native(), fendrel::OwnFolderAdvice(argc, argv));
     program.Show();
     return application.exec();
 }

@@ -64,6 +64,16 @@ bool QtUserDialogs::Ask(const std::string& question)
            QMessageBox::Yes;
 }
 
+UserDialogs::Reply QtUserDialogs::AskWithCancel(const std::string& question)
+{
+    switch (ShowBox(QMessageBox::Question, question, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel,
+                    QMessageBox::Yes)) {
+    case QMessageBox::Yes: return Reply::Yes;
+    case QMessageBox::No: return Reply::No;
+    default: return Reply::Cancel;
+    }
+}
+
 std::string QtUserDialogs::OpenFile(const std::string& filter)
 {
     return Bytes(QFileDialog::getOpenFileName(ActiveWindow(), {}, {}, QtFileFilter(filter)));

@@ -1,8 +1,8 @@
 // The whole program with the real emulator, from start to Exit, for the test that the emulator
 // outlives it. Run in a folder with settings files; the first argument is typed into the extra
 // options. Debug is ticked and Launch pressed; once the watch over the emulator has ended, Exit
-// is pressed and the program ends as it always does. The debug log goes to stdout; any box the
-// program showed goes to stderr and makes the exit status 1.
+// is pressed, the machine is not saved, and the program ends as it always does. The debug log
+// goes to stdout; any other box the program showed goes to stderr and makes the exit status 1.
 #include "DebugWindow.h"
 #include "GuiTest.h"
 #include "Program.h"
@@ -33,12 +33,19 @@ int main(int argc, char* argv[])
             return log.find("(still running after ") != std::string::npos ||
                    log.find(" ended with ") != std::string::npos;
         });
+        // The typed options are a change of the machine that Exit asks about: it is not saved.
+        dialogs.AnswerWithCancel(fendrel::UserDialogs::Reply::No);
         program.mainWindow.findChild<QAbstractButton*>("Button1")->click();
         std::printf("%s", program.debugWindow.Log().c_str());
         if (!watchOver)
             return 3;
     }
-    for (const auto& call : dialogs.Calls())
+    bool shown = false;
+    for (const auto& call : dialogs.Calls()) {
+        if (call.kind == fendrel::test::ScriptedDialogs::Kind::QuestionWithCancel)
+            continue;
         std::fprintf(stderr, "shown: %s\n", call.text.c_str());
-    return dialogs.Calls().empty() ? 0 : 1;
+        shown = true;
+    }
+    return shown ? 1 : 0;
 }

@@ -108,6 +108,30 @@ TEST_F(ImageToolsTest, ResizeTakesAmountAndUnitAndSaysDoneOnlyWhenQemuImgSucceed
     }
 }
 
+// So that closing the window can name what would go on unwatched.
+TEST_F(ImageToolsTest, TheWatchKnowsWhatEachRunningJobDoesToWhichFile)
+{
+    view.input = "/vm/in.qcow2";
+    view.output = "/vm/out.vdi";
+    view.toResize = "/vm/grow.qcow2";
+    programs.Next({"", std::nullopt});
+    tools.Convert();
+    programs.Next({"", std::nullopt});
+    tools.Resize();
+    const auto tasks = programs.Jobs().RunningTasks();
+    ASSERT_EQ(tasks.size(), 2u);
+    EXPECT_EQ(tasks[0].Doing + " " + tasks[0].File, "converting /vm/in.qcow2");
+    EXPECT_EQ(tasks[1].Doing + " " + tasks[1].File, "resizing /vm/grow.qcow2");
+
+    programs.jobs[0].End({});
+    programs.Jobs().Poll();
+    ASSERT_EQ(programs.Jobs().RunningTasks().size(), 1u);
+    EXPECT_EQ(programs.Jobs().RunningTasks()[0].Doing, "resizing");
+    programs.jobs[1].End({});
+    ASSERT_TRUE(programs.AwaitAllReported());
+    EXPECT_TRUE(programs.Jobs().RunningTasks().empty());
+}
+
 TEST_F(ImageToolsTest, ConversionsShareOneProgressAndOnlyAFailureIsTold)
 {
     view.input = "/vm/in.qcow2";

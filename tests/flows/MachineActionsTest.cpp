@@ -203,9 +203,22 @@ TEST_F(MachineActionsTest, ExitClosesOnlyOnceConfigIsWrittenAndSaveConfigReports
     std::filesystem::remove(folder / "config.ini");
     std::filesystem::create_directory(folder / "config.ini");
     actions.SaveConfig();
+    dialogs.AnswerQuestion(false); // not without saving
     actions.Exit();
-    ASSERT_EQ(dialogs.Errors().size(), 2u);
-    EXPECT_EQ(dialogs.Errors()[0].rfind("Could not save config.ini: ", 0), 0u) << dialogs.Errors()[0];
+    ASSERT_EQ(dialogs.Errors().size(), 1u);
+    EXPECT_EQ(dialogs.Errors()[0].rfind("Could not save config.ini in ", 0), 0u) << dialogs.Errors()[0];
+    EXPECT_EQ(dialogs.Questions().size(), 1u);
+    EXPECT_FALSE(window.closed);
+}
+
+TEST_F(MachineActionsTest, TheCloseBoxAsksAboutAnUnsavedMachineAndWritesNothingOfItsOwn)
+{
+    EXPECT_TRUE(actions.MayCloseByCloseBox());
+    settings.SetFullScreen(true);
+    dialogs.AnswerWithCancel(UserDialogs::Reply::Cancel);
+    EXPECT_FALSE(actions.MayCloseByCloseBox());
+    EXPECT_EQ(dialogs.QuestionsWithCancel(), std::vector<std::string>{"Save the machine before closing?"});
+    EXPECT_EQ(folder.Read("config.ini"), "5\r\n6\r\n1\r\n/opt/qemu\r\n\r\n0\r\nEOF\r\n");
     EXPECT_FALSE(window.closed);
 }
 

@@ -118,22 +118,16 @@ const std::vector<Change> Changes{
     {"Accelerate", Field::Accelerate, [](MachineSettings& s) { s.SetAccelerate(true); }},
 };
 
-TEST(MachineSettings, OnlyARealChangeOfATrackedFieldRaisesSettingsChanged)
+// Full Screen, the boot drive and the extra options too, now that the profile keeps them.
+TEST(MachineSettings, OnlyARealChangeRaisesSettingsChangedAndEveryFieldDoes)
 {
     for (const Change& change : Changes) {
         SCOPED_TRACE(change.name);
-        const bool tracked =
-            change.field != Field::FullScreen && change.field != Field::Boot && change.field != Field::ExtraOptions;
-        EXPECT_EQ(IsTracked(change.field), tracked);
-
         MachineSettings settings;
         Recorder recorder(settings);
         change.apply(settings);
         const std::string fieldEvent = "Field " + std::to_string(int(change.field));
-        if (tracked)
-            EXPECT_EQ(recorder.events, (std::vector<std::string>{"SettingsChanged", fieldEvent}));
-        else
-            EXPECT_EQ(recorder.events, (std::vector<std::string>{fieldEvent}));
+        EXPECT_EQ(recorder.events, (std::vector<std::string>{"SettingsChanged", fieldEvent}));
 
         recorder.events.clear();
         change.apply(settings); // the value the field already has

@@ -3,6 +3,9 @@
 #include "LineStore.h"
 #include "SelectionCode.h"
 
+#include <algorithm>
+#include <filesystem>
+#include <functional>
 #include <optional>
 #include <tuple>
 
@@ -133,16 +136,96 @@ TEST_F(SettingsTest, DefaultsLeaveTheIndicatorRunningWhenTheyChangeTheFolder)
     EXPECT_EQ(settings.EmulatorFolder(), "C:\\Program Files\\QEMU");
 }
 
-TEST_F(SettingsTest, MissingProfileAppliesDefaultsButStillReadsTheSwitches)
+TEST_F(SettingsTest, AConfigWithoutAMachineIsAppliedBesideTheFirstStartProfile)
 {
     WriteFile("config.ini", "200\r\n300\r\n1\r\nE:\\QEMU\r\n\r\n1\r\nEOF\r\n");
     Start();
     EXPECT_EQ(ReadFile("machine0.ini"), "111111" + CRLF) << "written before the switches are read";
-    EXPECT_EQ(window.top, 1);
-    EXPECT_EQ(settings.EmulatorFolder(), "C:\\Program Files\\QEMU");
+    EXPECT_EQ(ReadFile("HDD.ini"), "*.qcow2" + CRLF);
+    EXPECT_EQ(window.top, 200);
+    EXPECT_EQ(window.left, 300);
+    EXPECT_EQ(settings.EmulatorFolder(), "E:\\QEMU");
     EXPECT_TRUE(settings.Use64Bit());
     EXPECT_TRUE(settings.UsbMouse());
 }
+
+struct PartialStartCase {
+    const char* name;
+    std::vector<std::pair<std::string, std::string>> files; // the folder's files before the start
+    std::string cpu;
+    std::string hardDisk;
+    std::string cdrom;
+    bool use64Bit;
+    std::string folder;
+    BootDevice boot;
+};
+
+void PrintTo(const PartialStartCase& c, std::ostream* out) { *out << c.name; }
+
+class PartialStart : public SettingsTest, public ::testing::WithParamInterface<PartialStartCase> {};
+
+// A machine brought into another folder, or one whose config.ini was lost, is read as it is:
+// missing pieces take the default machine's values and no file is written.
+TEST_P(PartialStart, WhatIsThereIsReadAndNothingIsWritten)
+{
+    const PartialStartCase& c = GetParam();
+    for (const auto& [name, bytes] : c.files)
+        WriteFile(name, bytes);
+    Start();
+    for (const auto& [name, bytes] : c.files)
+        EXPECT_EQ(ReadFile(name), bytes) << name;
+    for (const char* name : {"config.ini", "machine0.ini", "HDD.ini", "CDROM.ini"})
+        EXPECT_EQ(Exists(name),
+                  std::any_of(c.files.begin(), c.files.end(), [&](const auto& f) { return f.first == name; }))
+            << name;
+    EXPECT_EQ(settings.CpuModel().Text, c.cpu);
+    EXPECT_EQ(settings.HardDiskImage(), c.hardDisk);
+    EXPECT_EQ(settings.CdImage(), c.cdrom);
+    EXPECT_EQ(settings.Use64Bit(), c.use64Bit);
+    EXPECT_EQ(settings.EmulatorFolder(), c.folder);
+    EXPECT_EQ(settings.Boot(), c.boot) << "the profile's further lines are read too";
+    EXPECT_FALSE(files.MachineUnsaved());
+}
+
+const std::string Config = "20\r\n30\r\n0\r\nE:\\QEMU\r\n\r\n0\r\nEOF\r\n";
+const std::string Profile = "0000180\r\nBoot=CdRom\r\n";
+
+INSTANTIATE_TEST_SUITE_P(Folders, PartialStart,
+                         ::testing::Values(PartialStartCase{"WithoutConfig",
+                                                            {{"machine0.ini", Profile},
+                                                             {"HDD.ini", "d.qcow2\r\n"},
+                                                             {"CDROM.ini", "c.iso\r\n"}},
+                                                            "Haswell",
+                                                            "d.qcow2",
+                                                            "c.iso",
+                                                            false,
+                                                            "C:\\Program Files\\QEMU",
+                                                            BootDevice::CdRom},
+                                           PartialStartCase{"WithoutPaths",
+                                                            {{"config.ini", Config}, {"machine0.ini", Profile}},
+                                                            "Haswell",
+                                                            "*.qcow2",
+                                                            "",
+                                                            false,
+                                                            "E:\\QEMU",
+                                                            BootDevice::CdRom},
+                                           PartialStartCase{"WithoutCd",
+                                                            {{"machine0.ini", Profile}, {"HDD.ini", "d.qcow2\r\n"}},
+                                                            "Haswell",
+                                                            "d.qcow2",
+                                                            "",
+                                                            false,
+                                                            "C:\\Program Files\\QEMU",
+                                                            BootDevice::CdRom},
+                                           PartialStartCase{"WithoutProfile",
+                                                            {{"config.ini", Config}, {"CDROM.ini", "c.iso\r\n"}},
+                                                            "athlon",
+                                                            "*.qcow2",
+                                                            "c.iso",
+                                                            false,
+                                                            "E:\\QEMU",
+                                                            BootDevice::HardDisk}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(SettingsTest, OlderSixLineConfigKeepsItsUsbSwitch)
 {
@@ -249,6 +332,141 @@ TEST_F(SettingsTest, TypedTextsKeepNoLineBreaks)
     settings.Type(Field::SoundCard, "intel\r\n-hda");
     files.SaveConfig();
     EXPECT_EQ(ReadFile("machine0.ini"), "11-1110\r\nSoundCard=intel-hda\r\n");
+}
+
+// Full Screen, the boot drive and the extra options follow the code, each only while it differs
+// from its initial value, so a machine with the three at their initial values keeps its old bytes.
+TEST_F(SettingsTest, FullScreenBootAndExtraOptionsAreKeptByTheProfile)
+{
+    files.RestoreAtStartup();
+    settings.SetFullScreen(true);
+    settings.SetBoot(BootDevice::CdRom);
+    settings.SetExtraOptions("-kernel C:\\vm\\vmlinuz\r\n-append \"console=ttyS0\"");
+    files.SaveConfig();
+    EXPECT_EQ(ReadFile("machine0.ini"), "111110\r\nFullScreen=1\r\nBoot=CdRom\r\n"
+                                        "ExtraOptions=-kernel C:\\\\vm\\\\vmlinuz\\r\\n-append \"console=ttyS0\"\r\n");
+
+    Start();
+    EXPECT_TRUE(settings.FullScreen());
+    EXPECT_EQ(settings.Boot(), BootDevice::CdRom);
+    EXPECT_EQ(settings.ExtraOptions(), "-kernel C:\\vm\\vmlinuz\r\n-append \"console=ttyS0\"");
+    EXPECT_EQ(changes, 0);
+
+    files.SetDefaults();
+    EXPECT_TRUE(settings.FullScreen()) << "Defaults leave the three as they are";
+    EXPECT_EQ(settings.Boot(), BootDevice::CdRom);
+    EXPECT_FALSE(settings.ExtraOptions().empty());
+
+    settings.SetFullScreen(false);
+    settings.SetBoot(BootDevice::HardDisk);
+    settings.SetExtraOptions("");
+    files.SaveConfig();
+    EXPECT_EQ(ReadFile("machine0.ini"), "111110\r\n");
+}
+
+// Nine further lines: more than the reader used to look at.
+TEST_F(SettingsTest, EveryFurtherLineComesBackInTheOrderOfItsKeys)
+{
+    files.RestoreAtStartup();
+    for (const ListField& list : ListFields)
+        settings.Type(list.field, "typed " + std::string(list.initialText));
+    settings.SetAccelerate(true);
+    settings.SetFullScreen(true);
+    settings.SetBoot(BootDevice::CdRom);
+    settings.SetExtraOptions("-no-reboot");
+    files.SaveConfig();
+    EXPECT_EQ(ReadFile("machine0.ini"), "-1-1-1-1-10\r\nVideoCard=typed VGA std\r\nVideoMemory=typed 16\r\n"
+                                        "SoundCard=typed sb16\r\nSystemMemory=typed 16\r\nCpuModel=typed 486\r\n"
+                                        "Accelerate=1\r\nFullScreen=1\r\nBoot=CdRom\r\nExtraOptions=-no-reboot\r\n");
+    Start();
+    for (const ListField& list : ListFields)
+        EXPECT_EQ(settings.Choice(list.field).Text, "typed " + std::string(list.initialText));
+    EXPECT_TRUE(settings.Accelerate());
+    EXPECT_TRUE(settings.FullScreen());
+    EXPECT_EQ(settings.Boot(), BootDevice::CdRom);
+    EXPECT_EQ(settings.ExtraOptions(), "-no-reboot");
+}
+
+std::string LongOptions(std::size_t lines)
+{
+    std::string text;
+    for (std::size_t i = 0; i < lines; ++i)
+        text += "-device virtio-net-pci,netdev=n" + std::to_string(i) + ",romfile=C:\\roms\\nic.rom\r\n";
+    return text;
+}
+
+struct OptionsCase {
+    const char* name;
+    std::string text;
+};
+
+void PrintTo(const OptionsCase& c, std::ostream* out) { *out << c.name; }
+
+class ExtraOptionsText : public SettingsTest, public ::testing::WithParamInterface<OptionsCase> {};
+
+// Whatever the box holds comes back byte for byte, however long, whatever its line ends and
+// backslashes; and the store reads every line of it back whole.
+TEST_P(ExtraOptionsText, ComesBackExactlyAsTyped)
+{
+    const std::string& text = GetParam().text;
+    files.RestoreAtStartup();
+    settings.SetExtraOptions(text);
+    files.SaveConfig();
+    const std::string profile = ReadFile("machine0.ini");
+    for (std::size_t start = 0, end; (end = profile.find("\r\n", start)) != std::string::npos; start = end + 2)
+        EXPECT_LE(end - start, LineStore::LongestLine);
+
+    Start();
+    EXPECT_EQ(settings.ExtraOptions(), text);
+    EXPECT_FALSE(files.MachineUnsaved());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, ExtraOptionsText,
+    ::testing::Values(OptionsCase{"OneLine", "-snapshot"}, OptionsCase{"LineFeeds", "-append \"a\nb\"\n"},
+                      OptionsCase{"CarriageReturnAlone", "\r"}, OptionsCase{"LineEndsOnly", "\n\n\r\n"},
+                      OptionsCase{"BackslashesBeforeLetters", "C:\\new\\raw \\r is no line end\\"},
+                      OptionsCase{"EscapedLookingText", "\\\\n"}, OptionsCase{"Utf8AndTab", "caf\xc3\xa9\t-boot n"},
+                      OptionsCase{"ManyLines", LongOptions(40)},
+                      OptionsCase{"EscapesAcrossAPieceEnd", std::string(997, 'x') + "\\" + std::string(1500, '\\')},
+                      OptionsCase{"LineEndsAcrossAPieceEnd", std::string(985, 'y') + "\n\n\n" + std::string(30, '\\')}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// Whether Save Config would write other than it last wrote or start-up read: what the machine
+// profile holds counts, the program settings that only config.ini keeps do not.
+TEST_F(SettingsTest, TheMachineIsUnsavedWhileItDiffersFromTheProfileLastWrittenOrRead)
+{
+    WriteFile("config.ini", "5\r\n6\r\n1\r\nE:\\QEMU\r\n\r\n0\r\nEOF\r\n");
+    WriteFile("machine0.ini", "0315151\r\n");
+    WriteFile("HDD.ini", "disk.qcow2\r\n");
+    const std::pair<const char*, std::function<void()>> changes[] = {
+        {"list", [&] { settings.Pick(Field::SoundCard, 0); }},
+        {"typed", [&] { settings.Type(Field::CpuModel, "host"); }},
+        {"64 bit", [&] { settings.SetUse64Bit(false); }},
+        {"disk", [&] { settings.SetHardDiskImage("other.qcow2"); }},
+        {"cd", [&] { settings.SetCdImage("cd.iso"); }},
+        {"full screen", [&] { settings.SetFullScreen(true); }},
+        {"boot", [&] { settings.SetBoot(BootDevice::CdRom); }},
+        {"options", [&] { settings.SetExtraOptions("-snapshot"); }},
+        {"accelerate", [&] { settings.SetAccelerate(true); }},
+    };
+    for (const auto& [name, change] : changes) {
+        SCOPED_TRACE(name);
+        Start();
+        EXPECT_FALSE(files.MachineUnsaved());
+        change();
+        EXPECT_TRUE(files.MachineUnsaved());
+        files.SaveConfig();
+        EXPECT_FALSE(files.MachineUnsaved());
+    }
+    Start();
+    settings.SetUsbMouse(true);
+    settings.SetEmulatorFolder("F:\\QEMU");
+    EXPECT_FALSE(files.MachineUnsaved()) << "config.ini's own settings are written by Exit";
+    const std::string disk = settings.HardDiskImage();
+    settings.SetHardDiskImage("third.qcow2");
+    settings.SetHardDiskImage(disk);
+    EXPECT_FALSE(files.MachineUnsaved()) << "changed and changed back";
 }
 
 struct ConfigLinesCase {
@@ -377,12 +595,22 @@ TEST_F(SettingsTest, LineFeedOnlyFilesReadLikeCrLfFiles)
     EXPECT_TRUE(settings.UsbMouse());
 }
 
-TEST_F(SettingsTest, AFolderNamedConfigIniCountsAsMissing)
+TEST_F(SettingsTest, FoldersNamedLikeTheFilesCountAsMissing)
 {
     std::filesystem::create_directory("config.ini");
     WriteFile("machine0.ini", "000000\r\n");
     Start();
-    EXPECT_EQ(ReadFile("machine0.ini"), "111111\r\n");
+    EXPECT_EQ(ReadFile("machine0.ini"), "000000\r\n");
+    EXPECT_EQ(settings.CpuModel().Text, "486");
+    EXPECT_FALSE(settings.Use64Bit()) << "read as without config.ini";
+
+    std::filesystem::remove("machine0.ini");
+    for (const char* name : {"machine0.ini", "HDD.ini", "CDROM.ini"})
+        std::filesystem::create_directory(name);
+    EXPECT_THROW(Start(), LineStore::SaveError) << "a first start's profile that cannot be saved";
+    EXPECT_EQ(settings.CpuModel().Text, "athlon");
+    EXPECT_EQ(settings.HardDiskImage(), "*.qcow2");
+    EXPECT_EQ(window.indicatorCalls, (std::vector<std::string>{"off", "stop"})) << "restored to its end all the same";
 }
 
 } // namespace
@@ -391,17 +619,35 @@ TEST_F(SettingsTest, AFolderNamedConfigIniCountsAsMissing)
 namespace fendrel::test {
 namespace {
 
-TEST_F(SettingsTest, AFileThatCannotBeWrittenIsReportedAndKeepsTheOthers)
+std::string SaveFailure(const std::function<void()>& save)
+{
+    try {
+        save();
+    } catch (const LineStore::SaveError& error) {
+        return error.what();
+    }
+    return "saved";
+}
+
+TEST_F(SettingsTest, AFileThatCannotBeWrittenIsReportedWithItsFolderAndKeepsTheOthers)
 {
     files.RestoreAtStartup();
     std::filesystem::remove("HDD.ini");
     std::filesystem::create_directory("HDD.ini");
     settings.Pick(Field::SoundCard, 2);
-    EXPECT_THROW(files.SaveMachine(), LineStore::SaveError);
+    const std::string folder = std::filesystem::current_path().string();
+    const std::string failure = SaveFailure([&] { files.SaveMachine(); });
+    EXPECT_EQ(failure.rfind("Could not save HDD.ini in " + folder + ": ", 0), 0u) << failure;
+    EXPECT_EQ(failure.find("\n"), std::string::npos) << "no advice was given";
     EXPECT_EQ(ReadFile("machine0.ini"), "112110\r\n");
+    EXPECT_TRUE(files.MachineUnsaved()) << "the machine is not saved as a whole";
 
     std::filesystem::create_directory("config.ini");
-    EXPECT_THROW(files.Exit(), LineStore::SaveError);
+    RecordingWindow advisedWindow;
+    SettingsFiles advised(settings, advisedWindow, HostConventions::Windows(), "Keep them elsewhere.");
+    const std::string advisedFailure = SaveFailure([&] { advised.Exit(); });
+    EXPECT_EQ(advisedFailure.rfind("Could not save config.ini in " + folder + ": ", 0), 0u) << advisedFailure;
+    EXPECT_TRUE(advisedFailure.ends_with("\n\nKeep them elsewhere.")) << advisedFailure;
 }
 
 } // namespace

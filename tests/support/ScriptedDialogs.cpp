@@ -18,9 +18,21 @@ bool ScriptedDialogs::Ask(const std::string& question)
     return yes;
 }
 
-std::string ScriptedDialogs::OpenFile(const std::string& filter) { return Reply(Kind::OpenFile, filter); }
-std::string ScriptedDialogs::SaveFile(const std::string& filter) { return Reply(Kind::SaveFile, filter); }
-std::string ScriptedDialogs::ChooseFolder() { return Reply(Kind::ChooseFolder, ""); }
+UserDialogs::Reply ScriptedDialogs::AskWithCancel(const std::string& question)
+{
+    calls_.push_back({Kind::QuestionWithCancel, question});
+    if (cancelAnswers_.empty()) {
+        ADD_FAILURE() << "a question with a Cancel was asked without a scripted answer: " << question;
+        return Reply::Cancel;
+    }
+    const Reply reply = cancelAnswers_.front();
+    cancelAnswers_.pop_front();
+    return reply;
+}
+
+std::string ScriptedDialogs::OpenFile(const std::string& filter) { return AnswerDialog(Kind::OpenFile, filter); }
+std::string ScriptedDialogs::SaveFile(const std::string& filter) { return AnswerDialog(Kind::SaveFile, filter); }
+std::string ScriptedDialogs::ChooseFolder() { return AnswerDialog(Kind::ChooseFolder, ""); }
 
 void ScriptedDialogs::Show(Kind kind, const std::string& text)
 {
@@ -29,7 +41,7 @@ void ScriptedDialogs::Show(Kind kind, const std::string& text)
         WhileShown(calls_.back());
 }
 
-std::string ScriptedDialogs::Reply(Kind kind, const std::string& filter)
+std::string ScriptedDialogs::AnswerDialog(Kind kind, const std::string& filter)
 {
     calls_.push_back({kind, filter});
     if (answers_.empty()) {

@@ -102,12 +102,16 @@ TEST_F(WithStandIns, SaveConfigExitAndRestartRestoreTheChoices)
         fendrel.PickFromList(ids::CboCPU, 18);  // Haswell
         fendrel.PickFromList(ids::CboSound, 3); // ac97
         fendrel.Click(ids::chkUSB);
-        fendrel.Click(ids::Chk3264);      // off
+        fendrel.Click(ids::Chk3264); // off
+        fendrel.Click(ids::ChkFullScreen);
+        fendrel.Click(ids::OptBoot1);
+        fendrel.TypeInto(ids::TxtCustom, "-kernel C:\\vm\\vmlinuz\r-append \"console=ttyS0\"");
         fendrel.Click(ids::SpeedButton3); // Save Config
         fendrel.Click(ids::Button1);      // Exit
         EXPECT_EQ(fendrel.WaitForEnd(), 0u);
     }
-    EXPECT_EQ(work.Read("machine0.ini"), "1131180\r\n");
+    EXPECT_EQ(work.Read("machine0.ini"), "1131180\r\nFullScreen=1\r\nBoot=CdRom\r\n"
+                                         "ExtraOptions=-kernel C:\\\\vm\\\\vmlinuz\\r\\n-append \"console=ttyS0\"\r\n");
     EXPECT_EQ(work.Read("config.ini"), "1\r\n1\r\n0\r\n" + base + "\r\n\r\n1\r\nEOF\r\n");
 
     WindowDriver fendrel(ProgramPath(), work.Path());
@@ -117,6 +121,26 @@ TEST_F(WithStandIns, SaveConfigExitAndRestartRestoreTheChoices)
     EXPECT_FALSE(fendrel.IsTicked(ids::Chk3264));
     EXPECT_EQ(fendrel.TextOf(ids::Label3), "32 bit CPU");
     EXPECT_EQ(fendrel.TextOf(ids::EdtBase), base);
+    EXPECT_TRUE(fendrel.IsTicked(ids::ChkFullScreen));
+    EXPECT_TRUE(fendrel.IsTicked(ids::OptBoot1));
+    EXPECT_FALSE(fendrel.IsTicked(ids::OptBoot0));
+    EXPECT_EQ(fendrel.TextOf(ids::TxtCustom), "-kernel C:\\vm\\vmlinuz\r\n-append \"console=ttyS0\"");
+    EXPECT_FALSE(IsWindowVisible(fendrel.Control(ids::imgPointer)));
+}
+
+TEST_F(WithStandIns, TheCloseBoxAsksBeforeAChangedMachineIsLost)
+{
+    WindowDriver fendrel(ProgramPath(), work.Path());
+    fendrel.PickFromList(ids::CboCPU, 18); // Haswell
+    fendrel.CloseWindow();
+    EXPECT_EQ(fendrel.AnswerMessageBox(IDCANCEL), "Save the machine before closing?");
+    EXPECT_TRUE(IsWindowVisible(fendrel.MainWindow()));
+    EXPECT_EQ(work.Read("machine0.ini"), "111111\r\n");
+
+    fendrel.CloseWindow();
+    EXPECT_EQ(fendrel.AnswerMessageBox(IDYES), "Save the machine before closing?");
+    EXPECT_EQ(fendrel.WaitForEnd(), 0u);
+    EXPECT_EQ(work.Read("machine0.ini"), "1111181\r\n");
 }
 
 // The first start's machine names a disk "*.qcow2" that is no file.

@@ -136,14 +136,22 @@ void WindowDriver::PressKey(WORD key)
     PostMessageA(main_, WM_KEYUP, key, 0xC0000001);
 }
 
-std::string WindowDriver::AnswerMessageBox()
+void WindowDriver::TypeInto(int id, const std::string& text)
+{
+    for (const char c : text)
+        Send(Control(id), WM_CHAR, static_cast<unsigned char>(c), 1);
+}
+
+void WindowDriver::CloseWindow() { PostMessageA(main_, WM_CLOSE, 0, 0); }
+
+std::string WindowDriver::AnswerMessageBox(int button)
 {
     HWND box = nullptr;
     testing::WaitUntil([&] { return (box = FindOwnWindow("#32770")) != nullptr; }, std::chrono::seconds(30));
     if (!box)
         return {};
     const std::string text = WindowText(GetDlgItem(box, 0xFFFF)); // the box's text
-    PostMessageA(box, WM_COMMAND, IDOK, 0);
+    PostMessageA(box, WM_COMMAND, static_cast<WPARAM>(button), 0);
     testing::WaitUntil([&] { return !IsWindowVisible(box); }, std::chrono::seconds(30));
     return text;
 }

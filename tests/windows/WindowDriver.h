@@ -33,10 +33,14 @@ public:
     void PickFromList(int id, int index);
     // A key pressed and let go while the main window is active.
     void PressKey(WORD key);
+    // The characters typed into a control, as the keyboard would send them.
+    void TypeInto(int id, const std::string& text);
+    // The main window's close box.
+    void CloseWindow();
 
-    // The text of the next message box the program shows, answered with OK; empty when none
-    // came in time.
-    std::string AnswerMessageBox();
+    // The text of the next message box the program shows, answered with the button (IDOK,
+    // IDYES ...); empty when none came in time.
+    std::string AnswerMessageBox(int button = IDOK);
 
     // Waits for the program to end; its exit code, or STILL_ACTIVE when it did not end.
     DWORD WaitForEnd();

@@ -75,6 +75,12 @@ TEST_F(ChangeIndicatorTest, EveryTrackedControlStartsIt)
         [&] { Find<QLineEdit>("EdtImage").setText("/vm/other.qcow2"); },
         [&] { Find<QLineEdit>("EdtCdrom").setText("/vm/cd.iso"); },
         [&] { Find<QLineEdit>("EdtBase").setText("/usr/local/bin"); },
+        [&] { Find<QCheckBox>("ChkFullScreen").click(); },
+        [&] { Find<QRadioButton>("OptBoot1").click(); },
+        [&] {
+            Find<QPlainTextEdit>("TxtCustom").setFocus();
+            QTest::keyClicks(&Find("TxtCustom"), "-snapshot");
+        },
     };
     for (std::size_t i = 0; i < std::size(changes); ++i) {
         Main().SwitchIndicatorOff();
@@ -83,13 +89,8 @@ TEST_F(ChangeIndicatorTest, EveryTrackedControlStartsIt)
     }
 }
 
-TEST_F(ChangeIndicatorTest, UntrackedControlsLeaveItOff)
+TEST_F(ChangeIndicatorTest, TheDebugBoxLeavesItOff)
 {
-    Find<QCheckBox>("ChkFullScreen").click();
-    Find<QRadioButton>("OptBoot1").click();
-    Find<QPlainTextEdit>("TxtCustom").setFocus();
-    QTest::keyClicks(&Find("TxtCustom"), "-snapshot");
-    Click("Button5");
     Find<QCheckBox>("ChkDebug").click();
     EXPECT_FALSE(Blinking());
     EXPECT_FALSE(ArrowShown());

@@ -1,9 +1,14 @@
 #include "ProgramFixture.h"
 
 #include "ModalAnswer.h"
+#include "TextBorder.h"
 
 #include <QAbstractButton>
+#include <QCheckBox>
 #include <QComboBox>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QRadioButton>
 #include <QSignalSpy>
 #include <QTimer>
 
@@ -28,12 +33,57 @@ TEST_F(ExitTest, ExitWritesTheProgramSettingsOnlyAndEndsTheProgram)
     QSignalSpy closed(&Main(), &MainWindow::Closed);
     Main().move(40, 30);
     Find<QComboBox>("CboCPU").setEditText("486");
+    dialogs.AnswerWithCancel(UserDialogs::Reply::No);
     Click("Button1");
 
+    EXPECT_EQ(dialogs.QuestionsWithCancel(), std::vector<std::string>{"Save the machine before closing?"});
     EXPECT_EQ(folder.Read("config.ini").substr(0, 8), "30\r\n40\r\n");
     EXPECT_EQ(folder.Read("machine0.ini"), "0315151\r\n"); // the changed CPU is not saved
     EXPECT_EQ(closed.count(), 1);
     EXPECT_FALSE(Main().isVisible());
+}
+
+TEST_F(ExitTest, TheCloseBoxAsksBeforeItDropsAChangedMachine)
+{
+    QSignalSpy closed(&Main(), &MainWindow::Closed);
+    Find<QRadioButton>("OptBoot1").click();
+    dialogs.AnswerWithCancel(UserDialogs::Reply::Cancel);
+    Main().close();
+    EXPECT_TRUE(Main().isVisible());
+    EXPECT_EQ(closed.count(), 0);
+
+    dialogs.AnswerWithCancel(UserDialogs::Reply::Yes);
+    Main().close();
+    EXPECT_EQ(dialogs.QuestionsWithCancel().size(), 2u);
+    EXPECT_EQ(folder.Read("machine0.ini"), "0315151\r\nBoot=CdRom\r\n") << "saved as Save Config saves";
+    EXPECT_EQ(closed.count(), 1);
+    EXPECT_FALSE(Main().isVisible());
+}
+
+TEST_F(ExitTest, ClosingWhileQemuImgConvertsAsksAndExitWritesNothingUnlessItGoesOn)
+{
+    QSignalSpy closed(&Main(), &MainWindow::Closed);
+    Main().move(40, 30);
+    Find<QLineEdit>("EdtImgInput").setText(Text(folder / "in.qcow2"));
+    Find<QLineEdit>("EdtImgOutput").setText(Text(folder / "out.vdi"));
+    programs.Next({"", std::nullopt});
+    Click("SpeedButton8");
+    const std::string question =
+        "qemu-img is still converting in.qcow2. Close Fendrel anyway? It will finish, but you will not see how it "
+        "ended.";
+
+    dialogs.AnswerQuestion(false);
+    Click("Button1");
+    dialogs.AnswerQuestion(false);
+    Main().close();
+    EXPECT_EQ(dialogs.Questions(), (std::vector<std::string>{question, question}));
+    EXPECT_TRUE(Main().isVisible());
+    EXPECT_EQ(folder.Read("config.ini"), config);
+
+    dialogs.AnswerQuestion(true);
+    Click("Button1");
+    EXPECT_EQ(closed.count(), 1);
+    EXPECT_EQ(folder.Read("config.ini").substr(0, 8), "30\r\n40\r\n");
 }
 
 TEST_F(ExitTest, TheCloseBoxEndsTheProgramWritingNothing)
@@ -65,16 +115,41 @@ TEST_F(ExitTest, SaveConfigWritesProfilePathsAndProgramSettings)
     EXPECT_TRUE(Main().isVisible());
 }
 
-TEST_F(ExitTest, SettingsThatCannotBeWrittenAreReportedAndExitKeepsTheWindow)
+TEST_F(ExitTest, SaveConfigKeepsTheOptionsTheBootDriveAndFullScreenForTheNextStart)
 {
+    Find<QPlainTextEdit>("TxtCustom").setPlainText("-kernel /vm/vmlinuz\n-append \"console=ttyS0\"");
+    Find<QRadioButton>("OptBoot1").click();
+    Find<QCheckBox>("ChkFullScreen").click();
+    Click("SpeedButton3");
+    EXPECT_FALSE(Blinking());
+
+    Start();
+    EXPECT_EQ(Find<QPlainTextEdit>("TxtCustom").toPlainText(), "-kernel /vm/vmlinuz\n-append \"console=ttyS0\"");
+    EXPECT_TRUE(Find<QRadioButton>("OptBoot1").isChecked());
+    EXPECT_TRUE(Find<QCheckBox>("ChkFullScreen").isChecked());
+    EXPECT_FALSE(Blinking());
+}
+
+// The program's start hands over how the user could keep the settings elsewhere.
+TEST_F(ExitTest, SettingsThatCannotBeWrittenNameTheFolderAndExitAsksWhetherToCloseWithoutThem)
+{
+    Start("Start it with --config-folder.");
     std::filesystem::remove("config.ini");
     std::filesystem::create_directory("config.ini");
     Click("SpeedButton3");
-    Click("Button1");
+    ASSERT_EQ(dialogs.Errors().size(), 1u);
+    const std::string error = dialogs.Errors()[0];
+    EXPECT_EQ(error, "Could not save config.ini in " + std::filesystem::current_path().string() + ": Is a directory" +
+                         "\n\nStart it with --config-folder.");
 
-    ASSERT_EQ(dialogs.Errors().size(), 2u);
-    EXPECT_EQ(dialogs.Errors()[0].rfind("Could not save config.ini: ", 0), 0u) << dialogs.Errors()[0];
+    QSignalSpy closed(&Main(), &MainWindow::Closed);
+    dialogs.AnswerQuestion(false);
+    Click("Button1");
     EXPECT_TRUE(Main().isVisible());
+    dialogs.AnswerQuestion(true);
+    Click("Button1");
+    EXPECT_EQ(dialogs.Questions(), std::vector<std::string>(2, error + "\n\nClose Fendrel without saving?"));
+    EXPECT_EQ(closed.count(), 1);
 }
 
 TEST_F(ExitTest, AboutWaitsForItsOkAndLeavesTheMainWindowAsItWas)

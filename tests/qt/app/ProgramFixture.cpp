@@ -5,9 +5,9 @@
 
 namespace fendrel::test {
 
-MainWindow& ProgramTest::Start()
+MainWindow& ProgramTest::Start(const std::string& saveAdvice)
 {
-    program = std::make_unique<Program>(dialogs, programs.Runner());
+    program = std::make_unique<Program>(dialogs, programs.Runner(), saveAdvice);
     program->Show();
     return Main();
 }

@@ -18,7 +18,8 @@ namespace fendrel::test {
 // Settings files written before Start() are what the program finds.
 class ProgramTest : public GuiTest {
 protected:
-    MainWindow& Start();
+    // saveAdvice as the program's start hands it over.
+    MainWindow& Start(const std::string& saveAdvice = {});
 
     MainWindow& Main() { return program->mainWindow; }
     MachineSettings& Settings() { return Main().Settings(); }

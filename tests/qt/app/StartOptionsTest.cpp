@@ -62,6 +62,28 @@ TEST(StartOptions, DefaultFolderWithoutAHomeIsAnError)
     EXPECT_EQ(RequestedConfigFolder({"--config-folder=/x"}, FakeEnvironment({})), fs::path("/x"));
 }
 
+// Said after a settings file could not be written, unless the option is in use already.
+TEST(StartOptions, AdviceOnAFailedSaveNamesTheOptionAndTheUsersOwnFolder)
+{
+    const struct {
+        std::vector<std::string> arguments;
+        std::map<std::string, std::string> environment;
+        std::string advice;
+    } cases[] = {
+        {{},
+         {{"HOME", "/home/ada"}},
+         "Fendrel can keep its settings in your own folder, /home/ada/.config/fendrel: start it with --config-folder."},
+        {{"-platform", "offscreen"},
+         {{"XDG_CONFIG_HOME", "/cfg"}},
+         "Fendrel can keep its settings in your own folder, /cfg/fendrel: start it with --config-folder."},
+        {{}, {}, "Fendrel can keep its settings in a folder of your own: start it with --config-folder=<folder>."},
+        {{"--config-folder"}, {{"HOME", "/home/ada"}}, ""},
+        {{"--config-folder=/srv/vm"}, {}, ""},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(OwnFolderAdvice(c.arguments, FakeEnvironment(c.environment)), c.advice);
+}
+
 // Each test starts and ends in its own scratch folder, and puts the working folder back.
 class EnteringTheFolder : public ::testing::Test {
 protected:

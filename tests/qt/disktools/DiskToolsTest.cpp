@@ -355,14 +355,16 @@ TEST_F(DiskToolsTest, BaseFolderBrowseTakesTheFolderAndACancelKeepsIt)
     EXPECT_EQ(dialogs.Calls(), (std::vector<ScriptedDialogs::Call>(2, {Kind::ChooseFolder, ""})));
 }
 
-TEST_F(DiskToolsTest, ClearEmptiesTheOptionsWithoutStartingTheIndicator)
+// The profile keeps the options, so clearing them is a change to save.
+TEST_F(DiskToolsTest, ClearEmptiesTheOptionsAndStartsTheIndicator)
 {
     auto& options = Find<QPlainTextEdit>("TxtCustom");
     options.setPlainText("-no-reboot");
+    StopBlinking();
     Click("Button5");
     EXPECT_EQ(options.toPlainText(), "");
     EXPECT_EQ(mainWindow.Settings().ExtraOptions(), "");
-    EXPECT_FALSE(Blinking());
+    EXPECT_TRUE(Blinking());
 }
 
 // Runs the Create Disk dialog from the main window's Create button; `act` works the open dialog.
