@@ -92,5 +92,16 @@ TEST_F(BootE2eTest, TheDefaultMachineBootsTheRescueCd)
     ExpectTheRescueCdRuns();
 }
 
+// The boot drive and the extra options come back with the saved machine.
+TEST_F(BootE2eTest, TheRescueCdBootsFromTheSavedMachineAfterARestart)
+{
+    Start();
+    PrepareTheDefaultMachineWithTheRescueCd();
+    Click("SpeedButton3"); // Save Config
+    Start();               // a new window in the same folder
+    Click("SpeedButton2");
+    ExpectTheRescueCdRuns();
+}
+
 } // namespace
 } // namespace fendrel
