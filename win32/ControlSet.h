@@ -62,6 +62,9 @@ public:
     void ApplyDpi(UINT dpi);
     // Places the control again after its text changed, for the controls that grow to their text.
     void FitToText(int id);
+    // Places the control at its design place for the DPI moved and grown by some pixels, as a
+    // window smaller than designed keeps it at its edges.
+    void PlaceAdjusted(int id, POINT moved, SIZE grown);
     // A new tooltip for a control that was made with one.
     void SetHint(int id, const std::string& hint);
     UINT Dpi() const { return dpi_; }
@@ -85,7 +88,7 @@ private:
     struct Entry;
     static LRESULT CALLBACK OwnerDrawnProcedure(HWND, UINT, WPARAM, LPARAM, UINT_PTR, DWORD_PTR);
     RECT PlaceOf(const ControlDesign& design, HFONT font, const std::string& text) const;
-    void Place(Entry& entry);
+    void Place(Entry& entry, POINT moved = {}, SIZE grown = {});
     void AddHint(Entry& entry);
     HBITMAP BackgroundBitmap();
 

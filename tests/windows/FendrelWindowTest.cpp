@@ -7,7 +7,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
+#include <chrono>
 #include <string>
+#include <vector>
 
 using namespace fendrel::windows_test;
 namespace ids = fendrel::controls::Form1;
@@ -155,4 +159,183 @@ TEST_F(WithStandIns, CreateDiskRunsQemuImgAndLoadsTheNewImage)
               "\"" + base + "\\qemu-img\" create -f qcow2 \"" + work / "new.qcow2" + "\" 250M");
     fendrel::testing::WaitUntil([&] { return fendrel.TextOf(ids::EdtImage) == work / "new.qcow2"; });
     EXPECT_EQ(fendrel.TextOf(ids::EdtImage), work / "new.qcow2");
+}
+
+namespace {
+
+// The main window's tab stops in their order. The Boot pair is one stop, its ticked button (the
+// hard disk at first), as radio buttons are on Windows; the arrow keys move between the two.
+constexpr int TabOrder[] = {
+    ids::CboVcard,         ids::CboVmem,      ids::CboSound,      ids::CboSysmem,      ids::CboCPU,
+    ids::EdtImage,         ids::BtnConvert1,  ids::EdtCdrom,      ids::OptBoot0,       ids::Chk3264,
+    ids::ChkFullScreen,    ids::ChkAccel,     ids::TxtCustom,     ids::EdtImgInput,    ids::EdtImgOutput,
+    ids::EdtImageToResize, ids::SpinSize,     ids::BtnSize,       ids::BtnResize,      ids::Defaults,
+    ids::Button1,          ids::EdtBase,      ids::BtnBrowseBase, ids::BtnBrowseBase1, ids::BtnBrowseBase2,
+    ids::BtnBrowseResize,  ids::Button5,      ids::ChkDebug,      ids::chkUSB,         ids::SpeedButton1,
+    ids::SpeedButton4,     ids::SpeedButton5, ids::SpeedButton3,  ids::SpeedButton2,   ids::SpeedButton6,
+    ids::SpeedButton7,     ids::SpeedButton8, ids::SpeedButton9};
+
+// Presses Tab until the focus is on the control, checking each stop on the way.
+void TabTo(WindowDriver& fendrel, int id)
+{
+    const auto stops = std::size(TabOrder);
+    auto at = static_cast<std::size_t>(std::find(TabOrder, TabOrder + stops, fendrel.FocusedControl()) - TabOrder);
+    ASSERT_LT(at, stops) << "the focus is on no tab stop";
+    while (TabOrder[at] != id) {
+        do // past the controls that take no focus now
+            at = (at + 1) % stops;
+        while (!IsWindowEnabled(fendrel.Control(TabOrder[at])));
+        fendrel.PressKeys({VK_TAB});
+        ASSERT_EQ(fendrel.AwaitFocusOn(TabOrder[at]), TabOrder[at]);
+    }
+}
+
+// The dots per inch of the programs started while it lives, as Wine reads them at a program's
+// start; Windows would want the user to sign in anew.
+class ScreenDpi {
+public:
+    explicit ScreenDpi(DWORD dpi)
+    {
+        DWORD size = sizeof before_;
+        hadOne_ = RegGetValueA(HKEY_CURRENT_USER, Key, "LogPixels", RRF_RT_REG_DWORD, nullptr, &before_, &size) ==
+                  ERROR_SUCCESS;
+        Set(dpi);
+    }
+    ~ScreenDpi()
+    {
+        if (hadOne_)
+            Set(before_);
+        else
+            RegDeleteKeyValueA(HKEY_CURRENT_USER, Key, "LogPixels");
+    }
+    ScreenDpi(const ScreenDpi&) = delete;
+    ScreenDpi& operator=(const ScreenDpi&) = delete;
+
+private:
+    static constexpr const char* Key = "Control Panel\\Desktop";
+    static void Set(DWORD dpi) { RegSetKeyValueA(HKEY_CURRENT_USER, Key, "LogPixels", REG_DWORD, &dpi, sizeof dpi); }
+
+    DWORD before_ = 0;
+    bool hadOne_ = false;
+};
+
+} // namespace
+
+TEST(FendrelKeys, TabAndShiftTabWalkEveryControlInOrderBothWays)
+{
+    TestFolder work;
+    WindowDriver fendrel(ProgramPath(), work.Path());
+    fendrel.PickFromList(ids::CboVcard, 0); // VGA, whose memory can be chosen
+    const int stops = static_cast<int>(std::size(TabOrder));
+    ASSERT_EQ(fendrel.AwaitFocusOn(ids::CboVcard), ids::CboVcard);
+    for (int step = 1; step <= stops; ++step) {
+        fendrel.PressKeys({VK_TAB});
+        const int expected = TabOrder[step % stops];
+        ASSERT_EQ(fendrel.AwaitFocusOn(expected), expected) << "Tab " << step;
+    }
+    for (int step = 1; step <= stops; ++step) {
+        fendrel.PressKeys({VK_SHIFT, VK_TAB});
+        const int expected = TabOrder[(stops - step) % stops];
+        ASSERT_EQ(fendrel.AwaitFocusOn(expected), expected) << "Shift+Tab " << step;
+    }
+    EXPECT_EQ(fendrel.TextOf(ids::TxtCustom), "") << "no Tab typed into the options";
+}
+
+TEST(FendrelKeys, EscInTheOptionsEndsNothingAndTabLeavesThemEitherWay)
+{
+    TestFolder work;
+    WindowDriver fendrel(ProgramPath(), work.Path());
+    ASSERT_EQ(fendrel.AwaitFocusOn(ids::CboVcard), ids::CboVcard);
+    TabTo(fendrel, ids::TxtCustom);
+    fendrel.PressKeys({'A'});
+    fendrel.PressKeys({'B'});
+    fendrel.PressKeys({VK_ESCAPE});
+    const struct {
+        std::vector<WORD> keys, back;
+        int leavesTo;
+    } leaving[] = {
+        {{VK_SHIFT, VK_TAB}, {VK_TAB}, ids::ChkAccel},
+        {{VK_TAB}, {VK_SHIFT, VK_TAB}, ids::EdtImgInput},
+        {{VK_CONTROL, VK_TAB}, {VK_SHIFT, VK_TAB}, ids::EdtImgInput},
+    };
+    for (const auto& c : leaving) {
+        fendrel.PressKeys(c.keys);
+        EXPECT_EQ(fendrel.AwaitFocusOn(c.leavesTo), c.leavesTo);
+        fendrel.PressKeys(c.back);
+        ASSERT_EQ(fendrel.AwaitFocusOn(ids::TxtCustom), ids::TxtCustom);
+    }
+    EXPECT_TRUE(fendrel.IsRunning());
+    EXPECT_EQ(fendrel.TextOf(ids::TxtCustom), "ab");
+
+    fendrel.ClickCloseBox(fendrel.MainWindow());
+    EXPECT_EQ(fendrel.WaitForEnd(), 0u);
+}
+
+TEST_F(WithStandIns, TheFocusGoesBackToItsControlWhenAnotherWindowCloses)
+{
+    namespace windows = fendrel::controls;
+    WindowDriver fendrel(ProgramPath(), work.Path());
+    fendrel.Click(ids::ChkDebug); // so that F5 shows the debug window
+    const struct {
+        int control;
+        std::vector<WORD> opens;
+        const char* windowClass;
+    } cases[] = {
+        {ids::SpeedButton1, {VK_RETURN}, windows::AboutWindowClass},
+        {ids::BtnBrowseBase1, {VK_SPACE}, "#32770"}, // a file dialog
+        {ids::ChkDebug, {VK_F5}, windows::DebugWindowClass},
+    };
+    ASSERT_EQ(fendrel.AwaitFocusOn(ids::ChkDebug), ids::ChkDebug);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.windowClass);
+        TabTo(fendrel, c.control);
+        fendrel.PressKeys(c.opens);
+        HWND other = fendrel.WaitForWindow(c.windowClass);
+        ASSERT_NE(other, nullptr);
+        fendrel.Activate(other);
+        fendrel.PressKeys({VK_ESCAPE}); // Cancel, and closes the debug window as About
+        EXPECT_TRUE(fendrel::testing::WaitUntil([&] { return !IsWindowVisible(other); }, std::chrono::seconds(10)));
+        EXPECT_EQ(fendrel.AwaitFocusOn(c.control), c.control);
+        EXPECT_EQ(fendrel.ActiveWindow(), fendrel.MainWindow());
+    }
+    // Where the focus is, Tab goes on.
+    fendrel.PressKeys({VK_TAB});
+    EXPECT_EQ(fendrel.AwaitFocusOn(ids::chkUSB), ids::chkUSB);
+}
+
+// The debug window is 702 × 233 as designed: at 200 % wider than the test screen that Wine shows
+// (1024 × 768, as on a 1280 × 1024 screen at 200 % too, which is what users met).
+TEST_F(WithStandIns, At200PercentTheDebugWindowIsShrunkToTheScreenAndTheLogTakesTheLoss)
+{
+    namespace log = fendrel::controls::Dbg;
+    const ScreenDpi doubled(192);
+    WindowDriver fendrel(ProgramPath(), work.Path());
+    fendrel.Click(ids::ChkDebug);
+    fendrel.Click(ids::SpeedButton2);
+    HWND debug = fendrel.WaitForWindow(fendrel::controls::DebugWindowClass);
+    ASSERT_NE(debug, nullptr);
+
+    // Seen in the pixels fendrel.exe sees, not scaled for a program that knows no DPI.
+    SetThreadDpiAwarenessContext(DPI_AWARENESS_CONTEXT_PER_MONITOR_AWARE);
+    RECT screen{};
+    SystemParametersInfoA(SPI_GETWORKAREA, 0, &screen, 0);
+    ASSERT_LT(screen.right - screen.left, 2 * 702);
+    RECT frame{}, client{}, close{}, memo{};
+    GetWindowRect(debug, &frame);
+    GetClientRect(debug, &client);
+    GetWindowRect(GetDlgItem(debug, log::Button1), &close);
+    GetWindowRect(GetDlgItem(debug, log::Memo1), &memo);
+    MapWindowPoints(nullptr, debug, reinterpret_cast<POINT*>(&close), 2);
+    MapWindowPoints(nullptr, debug, reinterpret_cast<POINT*>(&memo), 2);
+
+    EXPECT_EQ(frame.left, screen.left);
+    EXPECT_EQ(frame.right, screen.right);
+    EXPECT_GE(frame.top, screen.top);
+    EXPECT_LE(frame.bottom, screen.bottom);
+    EXPECT_EQ(client.bottom, 2 * 233) << "as high as designed";
+    const LONG lost = 2 * 702 - client.right;
+    // Close keeps its distance to the window's corner; the log is narrower by what was lost.
+    const auto edges = [](const RECT& r) { return std::array<LONG, 4>{r.left, r.top, r.right, r.bottom}; };
+    EXPECT_EQ(edges(close), (std::array<LONG, 4>{2 * 584 - lost, 2 * 200, 2 * (584 + 87) - lost, 2 * (200 + 26)}));
+    EXPECT_EQ(edges(memo), (std::array<LONG, 4>{2 * 15, 2 * 7, 2 * (15 + 657) - lost, 2 * (7 + 183)}));
 }

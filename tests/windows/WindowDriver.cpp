@@ -136,6 +136,58 @@ void WindowDriver::PressKey(WORD key)
     PostMessageA(main_, WM_KEYUP, key, 0xC0000001);
 }
 
+void WindowDriver::PressKeys(const std::vector<WORD>& keys)
+{
+    std::vector<INPUT> strokes;
+    const auto stroke = [&](WORD key, DWORD flags) {
+        INPUT input{};
+        input.type = INPUT_KEYBOARD;
+        input.ki.wVk = key;
+        input.ki.wScan = static_cast<WORD>(MapVirtualKeyA(key, MAPVK_VK_TO_VSC));
+        input.ki.dwFlags = flags;
+        strokes.push_back(input);
+    };
+    for (const WORD key : keys)
+        stroke(key, 0);
+    for (auto key = keys.rbegin(); key != keys.rend(); ++key)
+        stroke(*key, KEYEVENTF_KEYUP);
+    if (SendInput(static_cast<UINT>(strokes.size()), strokes.data(), sizeof(INPUT)) != strokes.size())
+        ADD_FAILURE() << "the keys were not sent: " << GetLastError();
+}
+
+HWND WindowDriver::ActiveWindow() const
+{
+    GUITHREADINFO info{};
+    info.cbSize = sizeof info;
+    return GetGUIThreadInfo(process_.dwThreadId, &info) ? info.hwndActive : nullptr;
+}
+
+int WindowDriver::FocusedControl() const
+{
+    GUITHREADINFO info{};
+    info.cbSize = sizeof info;
+    if (!GetGUIThreadInfo(process_.dwThreadId, &info) || !info.hwndFocus || !info.hwndActive)
+        return 0;
+    // A list's text field is a control of the list's own.
+    HWND control = info.hwndFocus;
+    while (control && GetParent(control) != info.hwndActive)
+        control = GetParent(control);
+    return control ? GetDlgCtrlID(control) : 0;
+}
+
+int WindowDriver::AwaitFocusOn(int id) const
+{
+    int focused = 0;
+    testing::WaitUntil([&] { return (focused = FocusedControl()) == id; }, std::chrono::seconds(10));
+    return focused;
+}
+
+void WindowDriver::Activate(HWND window)
+{
+    SetForegroundWindow(window);
+    testing::WaitUntil([&] { return ActiveWindow() == window; }, std::chrono::seconds(10));
+}
+
 std::string WindowDriver::AnswerMessageBox()
 {
     HWND box = nullptr;
@@ -147,6 +199,10 @@ std::string WindowDriver::AnswerMessageBox()
     testing::WaitUntil([&] { return !IsWindowVisible(box); }, std::chrono::seconds(30));
     return text;
 }
+
+void WindowDriver::ClickCloseBox(HWND window) { PostMessageA(window, WM_SYSCOMMAND, SC_CLOSE, 0); }
+
+bool WindowDriver::IsRunning() const { return WaitForSingleObject(process_.hProcess, 0) == WAIT_TIMEOUT; }
 
 DWORD WindowDriver::WaitForEnd()
 {

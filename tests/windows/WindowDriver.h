@@ -6,6 +6,7 @@
 #include <windows.h>
 
 #include <string>
+#include <vector>
 
 namespace fendrel::windows_test {
 
@@ -33,13 +34,28 @@ public:
     void PickFromList(int id, int index);
     // A key pressed and let go while the main window is active.
     void PressKey(WORD key);
+    // Keys pressed on the keyboard together, as a user does (Shift, Tab): held down in order and
+    // let go in reverse; they reach the control that has the focus in the program's active window.
+    void PressKeys(const std::vector<WORD>& keys);
+    // The program's active window, and its control that has the keyboard focus: 0 when the focus
+    // is on the window itself or elsewhere.
+    HWND ActiveWindow() const;
+    int FocusedControl() const;
+    // Waits until the focus is on the control of the active window; its ID then (or the last seen).
+    int AwaitFocusOn(int id) const;
+    // Makes the window the active one, as a click on its title bar does.
+    void Activate(HWND window);
 
     // The text of the next message box the program shows, answered with OK; empty when none
     // came in time.
     std::string AnswerMessageBox();
 
+    // The close box in the window's title bar.
+    void ClickCloseBox(HWND window);
+
     // Waits for the program to end; its exit code, or STILL_ACTIVE when it did not end.
     DWORD WaitForEnd();
+    bool IsRunning() const;
 
 private:
     HWND FindOwnWindow(const char* className) const;
