@@ -295,7 +295,7 @@ TEST_F(WithStandIns, TheFocusGoesBackToItsControlWhenAnotherWindowCloses)
         fendrel.Activate(other);
         fendrel.PressKeys({VK_ESCAPE}); // Cancel, and closes the debug window as About
         EXPECT_TRUE(fendrel::testing::WaitUntil([&] { return !IsWindowVisible(other); }, std::chrono::seconds(10)));
-        EXPECT_EQ(fendrel.AwaitFocusOn(c.control), c.control);
+        ASSERT_EQ(fendrel.AwaitFocusOn(c.control), c.control);
         EXPECT_EQ(fendrel.ActiveWindow(), fendrel.MainWindow());
     }
     // Where the focus is, Tab goes on.
@@ -338,4 +338,37 @@ TEST_F(WithStandIns, At200PercentTheDebugWindowIsShrunkToTheScreenAndTheLogTakes
     const auto edges = [](const RECT& r) { return std::array<LONG, 4>{r.left, r.top, r.right, r.bottom}; };
     EXPECT_EQ(edges(close), (std::array<LONG, 4>{2 * 584 - lost, 2 * 200, 2 * (584 + 87) - lost, 2 * (200 + 26)}));
     EXPECT_EQ(edges(memo), (std::array<LONG, 4>{2 * 15, 2 * 7, 2 * (15 + 657) - lost, 2 * (7 + 183)}));
+}
+
+TEST_F(WithStandIns, TheResizeAmountKeepsToOneTo999WhenTheBoxIsLeft)
+{
+    work.Write("disk.qcow2", "");
+    WindowDriver fendrel(ProgramPath(), work.Path());
+    fendrel.Click(ids::BtnBrowseResize);
+    fendrel.AnswerFileDialog(work / "disk.qcow2");
+    fendrel.Click(ids::BtnSize); // the focus on the unit, right after the amount
+    ASSERT_EQ(fendrel.AwaitFocusOn(ids::BtnSize), ids::BtnSize);
+    const struct {
+        std::vector<WORD> typed; // over the amount, which Shift+Tab selects
+        std::string kept;
+    } cases[] = {
+        {{'0'}, "1"}, {{VK_BACK}, "1"}, {{'1', '0', '0', '0'}, "100"}, {{'0', '0', '7'}, "7"}, {{'9', '9', '9'}, "999"},
+    };
+    for (const auto& c : cases) {
+        fendrel.PressKeys({VK_SHIFT, VK_TAB});
+        ASSERT_EQ(fendrel.AwaitFocusOn(ids::SpinSize), ids::SpinSize);
+        for (const WORD key : c.typed)
+            fendrel.PressKeys({key});
+        fendrel.PressKeys({VK_TAB});
+        ASSERT_EQ(fendrel.AwaitFocusOn(ids::BtnSize), ids::BtnSize);
+        EXPECT_EQ(fendrel.TextOf(ids::SpinSize), c.kept);
+    }
+
+    // A click on Resize leaves the box too.
+    fendrel.PressKeys({VK_SHIFT, VK_TAB});
+    ASSERT_EQ(fendrel.AwaitFocusOn(ids::SpinSize), ids::SpinSize);
+    fendrel.PressKeys({VK_BACK});
+    fendrel.Click(ids::BtnResize);
+    EXPECT_EQ(fendrel.AnswerMessageBox(), "Done");
+    EXPECT_EQ(LaunchedLine("qemu-img"), "\"" + base + "\\qemu-img\" resize \"" + work / "disk.qcow2" + "\" +1G");
 }
