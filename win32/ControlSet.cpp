@@ -215,14 +215,31 @@ void ControlSet::ApplyDpi(UINT dpi)
     InvalidateRect(parent_, nullptr, TRUE);
 }
 
+// Each control is also a group of its own, which the arrow keys do not leave, but for radio
+// buttons next to one another in the order: they make one group, in which the arrows move.
 void ControlSet::SetTabOrder(std::initializer_list<int> ids)
 {
+    for (const auto& entry : entries_)
+        SetWindowLongPtrA(entry->handle, GWL_STYLE, GetWindowLongPtrA(entry->handle, GWL_STYLE) | WS_GROUP);
+    const auto isRadio = [this](int id) {
+        for (const auto& entry : entries_)
+            if (entry->design.id == id)
+                return lstrcmpiA(entry->design.className, "BUTTON") == 0 &&
+                       (entry->design.style & BS_TYPEMASK) == BS_AUTORADIOBUTTON;
+        return false;
+    };
     HWND previous = HWND_TOP;
+    bool afterRadio = false;
     for (const int id : ids) {
         HWND control = (*this)[id];
-        SetWindowLongPtrA(control, GWL_STYLE, GetWindowLongPtrA(control, GWL_STYLE) | WS_TABSTOP);
+        const bool radio = isRadio(id);
+        LONG_PTR style = GetWindowLongPtrA(control, GWL_STYLE) | WS_TABSTOP;
+        if (radio && afterRadio)
+            style &= ~WS_GROUP;
+        SetWindowLongPtrA(control, GWL_STYLE, style);
         SetWindowPos(control, previous, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
         previous = control;
+        afterRadio = radio;
     }
 }
 

@@ -372,3 +372,22 @@ TEST_F(WithStandIns, TheResizeAmountKeepsToOneTo999WhenTheBoxIsLeft)
     EXPECT_EQ(fendrel.AnswerMessageBox(), "Done");
     EXPECT_EQ(LaunchedLine("qemu-img"), "\"" + base + "\\qemu-img\" resize \"" + work / "disk.qcow2" + "\" +1G");
 }
+
+TEST(FendrelKeys, ArrowsMoveBetweenTheBootButtonsAndLeaveNoOtherControl)
+{
+    TestFolder work;
+    WindowDriver fendrel(ProgramPath(), work.Path());
+    ASSERT_EQ(fendrel.AwaitFocusOn(ids::CboVcard), ids::CboVcard);
+    TabTo(fendrel, ids::OptBoot0);
+    fendrel.PressKeys({VK_DOWN});
+    EXPECT_EQ(fendrel.AwaitFocusOn(ids::OptBoot1), ids::OptBoot1);
+    EXPECT_TRUE(fendrel.IsTicked(ids::OptBoot1));
+
+    // Down on the last stop, where the labels follow; Shift+Tab from it shows where it stayed.
+    fendrel.PressKeys({VK_TAB});
+    ASSERT_EQ(fendrel.AwaitFocusOn(ids::Chk3264), ids::Chk3264);
+    TabTo(fendrel, ids::SpeedButton9);
+    fendrel.PressKeys({VK_DOWN});
+    fendrel.PressKeys({VK_SHIFT, VK_TAB});
+    EXPECT_EQ(fendrel.AwaitFocusOn(ids::SpeedButton8), ids::SpeedButton8);
+}
