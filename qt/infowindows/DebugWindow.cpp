@@ -7,6 +7,7 @@
 
 #include <QCheckBox>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
@@ -54,8 +55,8 @@ DebugWindow::DebugWindow(QWidget* parent)
 void DebugWindow::print(const std::string& text)
 {
     if (!isVisible()) {
+        show(); // first, so that its frame is known
         PlaceOnPrimaryScreen();
-        show();
     }
     Append(text);
 }
@@ -100,6 +101,15 @@ std::string DebugWindow::Log() const
 }
 
 void DebugWindow::CloseClicked() { close(); }
+
+// Esc closes the window, as it closes About.
+void DebugWindow::keyPressEvent(QKeyEvent* event)
+{
+    if (event->matches(QKeySequence::Cancel))
+        close();
+    else
+        QWidget::keyPressEvent(event);
+}
 
 void DebugWindow::ClearClicked() { Memo1->clear(); }
 
