@@ -215,8 +215,7 @@ void ControlSet::ApplyDpi(UINT dpi)
     InvalidateRect(parent_, nullptr, TRUE);
 }
 
-// Each control is also a group of its own, which the arrow keys do not leave, but for radio
-// buttons next to one another in the order: they make one group, in which the arrows move.
+// A group is what the arrow keys move in: only radio buttons have other controls to move to.
 void ControlSet::SetTabOrder(std::initializer_list<int> ids)
 {
     for (const auto& entry : entries_)

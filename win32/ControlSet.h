@@ -70,7 +70,8 @@ public:
     UINT Dpi() const { return dpi_; }
     int Scale(int design) const { return MulDiv(design, static_cast<int>(dpi_), 96); }
 
-    // Tab moves through these in this order; the first is on top of the others.
+    // Tab moves through these in this order; the first is on top of the others. Each control is a
+    // group of its own for the arrow keys, but radio buttons next to one another share one.
     void SetTabOrder(std::initializer_list<int> ids);
 
     // Draws an owner-drawn control; false when the item is none of ours.

@@ -7,6 +7,15 @@ namespace fendrel::win32 {
 
 namespace ids = controls::Dbg;
 
+namespace {
+
+ScreenRect ToScreenRect(const RECT& rect)
+{
+    return {rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top};
+}
+
+} // namespace
+
 DebugWindow::DebugWindow(Pictures& pictures, HWND owner)
     : Window(pictures),
       logBackground_(GetSysColorBrush(COLOR_WINDOWTEXT))
@@ -55,15 +64,6 @@ void DebugWindow::Append(const std::string& text)
     SendMessageA(log, EM_REPLACESEL, FALSE, reinterpret_cast<LPARAM>((text + Separator).c_str()));
     SendMessageA(log, EM_SCROLLCARET, 0, 0);
 }
-
-namespace {
-
-ScreenRect ToScreenRect(const RECT& rect)
-{
-    return {rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top};
-}
-
-} // namespace
 
 // In the lower part of the primary screen, left of its vertical centre line, as far as the
 // screen's working area allows.

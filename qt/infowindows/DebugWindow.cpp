@@ -55,8 +55,9 @@ DebugWindow::DebugWindow(QWidget* parent)
 void DebugWindow::print(const std::string& text)
 {
     if (!isVisible()) {
-        show(); // first, so that its frame is known
         PlaceOnPrimaryScreen();
+        show();
+        PlaceOnPrimaryScreen(); // again with its frame, where that is known only once shown
     }
     Append(text);
 }
