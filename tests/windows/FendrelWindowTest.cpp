@@ -92,7 +92,7 @@ TEST_F(WithStandIns, LaunchStartsTheEmulatorWithTheWindowsCommandLine)
 TEST_F(WithStandIns, F5LaunchesAsTheButtonDoes)
 {
     WindowDriver fendrel(ProgramPath(), work.Path());
-    fendrel.PressKey(VK_F5);
+    fendrel.PressKeys({VK_F5});
     EXPECT_EQ(LaunchedLine("qemu-system-x86_64"),
               "\"" + base + "\\qemu-system-x86_64.exe\"" +
                   " -cpu athlon -m 16 -smp 2 -device bochs-display -device adlib  -net nic,model=pcnet -net user "
@@ -303,8 +303,8 @@ TEST_F(WithStandIns, TheFocusGoesBackToItsControlWhenAnotherWindowCloses)
     EXPECT_EQ(fendrel.AwaitFocusOn(ids::chkUSB), ids::chkUSB);
 }
 
-// The debug window is 702 × 233 as designed: at 200 % wider than the test screen that Wine shows
-// (1024 × 768, as on a 1280 × 1024 screen at 200 % too, which is what users met).
+// The debug window, 702 × 233 as designed, is 1410 pixels wide with its frame at 200 %: wider than
+// the 1280 × 1024 screen users met it on, and than the 1024 × 768 one that Wine gives the tests.
 TEST_F(WithStandIns, At200PercentTheDebugWindowIsShrunkToTheScreenAndTheLogTakesTheLoss)
 {
     namespace log = fendrel::controls::Dbg;

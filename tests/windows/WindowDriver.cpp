@@ -130,12 +130,6 @@ void WindowDriver::PickFromList(int id, int index)
     Send(main_, WM_COMMAND, MAKEWPARAM(id, CBN_SELCHANGE), reinterpret_cast<LPARAM>(list));
 }
 
-void WindowDriver::PressKey(WORD key)
-{
-    PostMessageA(main_, WM_KEYDOWN, key, 1);
-    PostMessageA(main_, WM_KEYUP, key, 0xC0000001);
-}
-
 void WindowDriver::PressKeys(const std::vector<WORD>& keys)
 {
     std::vector<INPUT> strokes;

@@ -1,6 +1,6 @@
 // Drives a running fendrel.exe from outside, as a user's clicks and typing would: finds its windows
-// by class and title, their controls by ID, and sends the messages the system sends for a click,
-// a pick from a list or a key.
+// by class and title, their controls by ID, sends the messages the system sends for a click or a
+// pick from a list, presses keys on the keyboard, and reads back which control has the focus.
 #pragma once
 
 #include <windows.h>
@@ -32,8 +32,6 @@ public:
     // Types the path into the open or save dialog that is up and confirms it.
     void AnswerFileDialog(const std::string& path);
     void PickFromList(int id, int index);
-    // A key pressed and let go while the main window is active.
-    void PressKey(WORD key);
     // Keys pressed on the keyboard together, as a user does (Shift, Tab): held down in order and
     // let go in reverse; they reach the control that has the focus in the program's active window.
     void PressKeys(const std::vector<WORD>& keys);
