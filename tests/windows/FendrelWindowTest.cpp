@@ -368,6 +368,8 @@ TEST_F(WithStandIns, TheResizeAmountKeepsToOneTo999WhenTheBoxIsLeft)
     fendrel.PressKeys({VK_SHIFT, VK_TAB});
     ASSERT_EQ(fendrel.AwaitFocusOn(ids::SpinSize), ids::SpinSize);
     fendrel.PressKeys({VK_BACK});
+    // The click comes as a message, which the program takes before any key still waiting.
+    ASSERT_TRUE(fendrel::testing::WaitUntil([&] { return fendrel.TextOf(ids::SpinSize).empty(); }));
     fendrel.Click(ids::BtnResize);
     EXPECT_EQ(fendrel.AnswerMessageBox(), "Done");
     EXPECT_EQ(LaunchedLine("qemu-img"), "\"" + base + "\\qemu-img\" resize \"" + work / "disk.qcow2" + "\" +1G");
