@@ -20,6 +20,13 @@ ScreenRect MovedInside(ScreenRect frame, const ScreenRect& area)
     return frame;
 }
 
+ScreenRect FittedInside(ScreenRect frame, const ScreenRect& area)
+{
+    frame.width = std::min(frame.width, area.width);
+    frame.height = std::min(frame.height, area.height);
+    return MovedInside(frame, area);
+}
+
 bool TitleBarInReach(const ScreenRect& frame, int titleBarHeight, const std::vector<ScreenRect>& areas)
 {
     return std::any_of(areas.begin(), areas.end(), [&](const ScreenRect& area) {

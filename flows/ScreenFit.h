@@ -18,6 +18,10 @@ struct ScreenRect {
 // with the area's top-left corner, so its title bar stays in reach.
 ScreenRect MovedInside(ScreenRect frame, const ScreenRect& area);
 
+// The frame moved inside the area as above, first made as narrow or as low as the area where it
+// is wider or taller: a window that cannot be resized by the user stays wholly in reach.
+ScreenRect FittedInside(ScreenRect frame, const ScreenRect& area);
+
 // Whether the user can still take hold of the frame's title bar (the top titleBarHeight pixels
 // of the frame): some area holds its full height over at least as much width as it is high.
 bool TitleBarInReach(const ScreenRect& frame, int titleBarHeight, const std::vector<ScreenRect>& areas);

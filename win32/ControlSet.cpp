@@ -68,6 +68,20 @@ void DrawButtonFace(HWND button, HDC dc, const RECT& area, bool pressed, bool ho
     DrawFrameControl(dc, &face, DFC_BUTTON, DFCS_BUTTONPUSH | (pressed ? DFCS_PUSHED : 0));
 }
 
+// A multi-line edit wants every key, and on Esc asks its window to close, as the close box does:
+// this one leaves Esc to the window's keys, which make it Cancel.
+LRESULT CALLBACK LeaveEscapeToWindow(HWND edit, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR, DWORD_PTR)
+{
+    if (message == WM_GETDLGCODE) {
+        const auto* key = reinterpret_cast<const MSG*>(lParam);
+        const LRESULT wanted = DefSubclassProc(edit, message, wParam, lParam);
+        return key && key->message == WM_KEYDOWN && key->wParam == VK_ESCAPE ? wanted & ~DLGC_WANTALLKEYS : wanted;
+    }
+    if (message == WM_NCDESTROY)
+        RemoveWindowSubclass(edit, LeaveEscapeToWindow, 0);
+    return DefSubclassProc(edit, message, wParam, lParam);
+}
+
 } // namespace
 
 ControlSet::ControlSet(HWND parent, Pictures& pictures)
@@ -103,6 +117,8 @@ HWND ControlSet::Add(const ControlDesign& design)
     if (design.drawnAs == DrawnAs::FlatPicture || design.drawnAs == DrawnAs::RaisedPicture ||
         design.drawnAs == DrawnAs::GreenCaption)
         SetWindowSubclass(entry->handle, OwnerDrawnProcedure, 0, reinterpret_cast<DWORD_PTR>(entry.get()));
+    if (lstrcmpiA(design.className, "EDIT") == 0 && (design.style & ES_MULTILINE))
+        SetWindowSubclass(entry->handle, LeaveEscapeToWindow, 0, 0);
     if (!design.hint.empty())
         AddHint(*entry);
     entries_.push_back(std::move(entry));
@@ -121,12 +137,12 @@ RECT ControlSet::PlaceOf(const ControlDesign& design, HFONT font, const std::str
     return {Scale(place.x), Scale(place.y), Scale(place.x) + width, Scale(place.y) + Scale(place.height)};
 }
 
-void ControlSet::Place(Entry& entry)
+void ControlSet::Place(Entry& entry, POINT moved, SIZE grown)
 {
     HFONT font = fonts_.Get(entry.design.font, dpi_);
     const RECT place = PlaceOf(entry.design, font, WindowText(entry.handle));
-    SetWindowPos(entry.handle, nullptr, place.left, place.top, place.right - place.left, place.bottom - place.top,
-                 SWP_NOZORDER | SWP_NOACTIVATE);
+    SetWindowPos(entry.handle, nullptr, place.left + moved.x, place.top + moved.y, place.right - place.left + grown.cx,
+                 place.bottom - place.top + grown.cy, SWP_NOZORDER | SWP_NOACTIVATE);
     SendMessageA(entry.handle, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
 }
 
@@ -135,6 +151,13 @@ void ControlSet::FitToText(int id)
     for (const auto& entry : entries_)
         if (entry->design.id == id)
             Place(*entry);
+}
+
+void ControlSet::PlaceAdjusted(int id, POINT moved, SIZE grown)
+{
+    for (const auto& entry : entries_)
+        if (entry->design.id == id)
+            Place(*entry, moved, grown);
 }
 
 void ControlSet::AddHint(Entry& entry)
@@ -192,14 +215,30 @@ void ControlSet::ApplyDpi(UINT dpi)
     InvalidateRect(parent_, nullptr, TRUE);
 }
 
+// A group is what the arrow keys move in: only radio buttons have other controls to move to.
 void ControlSet::SetTabOrder(std::initializer_list<int> ids)
 {
+    for (const auto& entry : entries_)
+        SetWindowLongPtrA(entry->handle, GWL_STYLE, GetWindowLongPtrA(entry->handle, GWL_STYLE) | WS_GROUP);
+    const auto isRadio = [this](int id) {
+        for (const auto& entry : entries_)
+            if (entry->design.id == id)
+                return lstrcmpiA(entry->design.className, "BUTTON") == 0 &&
+                       (entry->design.style & BS_TYPEMASK) == BS_AUTORADIOBUTTON;
+        return false;
+    };
     HWND previous = HWND_TOP;
+    bool afterRadio = false;
     for (const int id : ids) {
         HWND control = (*this)[id];
-        SetWindowLongPtrA(control, GWL_STYLE, GetWindowLongPtrA(control, GWL_STYLE) | WS_TABSTOP);
+        const bool radio = isRadio(id);
+        LONG_PTR style = GetWindowLongPtrA(control, GWL_STYLE) | WS_TABSTOP;
+        if (radio && afterRadio)
+            style &= ~WS_GROUP;
+        SetWindowLongPtrA(control, GWL_STYLE, style);
         SetWindowPos(control, previous, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
         previous = control;
+        afterRadio = radio;
     }
 }
 

@@ -62,12 +62,16 @@ public:
     void ApplyDpi(UINT dpi);
     // Places the control again after its text changed, for the controls that grow to their text.
     void FitToText(int id);
+    // Places the control at its design place for the DPI moved and grown by some pixels, as a
+    // window smaller than designed keeps it at its edges.
+    void PlaceAdjusted(int id, POINT moved, SIZE grown);
     // A new tooltip for a control that was made with one.
     void SetHint(int id, const std::string& hint);
     UINT Dpi() const { return dpi_; }
     int Scale(int design) const { return MulDiv(design, static_cast<int>(dpi_), 96); }
 
-    // Tab moves through these in this order; the first is on top of the others.
+    // Tab moves through these in this order; the first is on top of the others. Each control is a
+    // group of its own for the arrow keys, but radio buttons next to one another share one.
     void SetTabOrder(std::initializer_list<int> ids);
 
     // Draws an owner-drawn control; false when the item is none of ours.
@@ -85,7 +89,7 @@ private:
     struct Entry;
     static LRESULT CALLBACK OwnerDrawnProcedure(HWND, UINT, WPARAM, LPARAM, UINT_PTR, DWORD_PTR);
     RECT PlaceOf(const ControlDesign& design, HFONT font, const std::string& text) const;
-    void Place(Entry& entry);
+    void Place(Entry& entry, POINT moved = {}, SIZE grown = {});
     void AddHint(Entry& entry);
     HBITMAP BackgroundBitmap();
 

@@ -2,11 +2,19 @@
 
 #include "ControlIds.h"
 #include "ControlKinds.h"
-#include "ScreenFit.h"
 
 namespace fendrel::win32 {
 
 namespace ids = controls::Dbg;
+
+namespace {
+
+ScreenRect ToScreenRect(const RECT& rect)
+{
+    return {rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top};
+}
+
+} // namespace
 
 DebugWindow::DebugWindow(Pictures& pictures, HWND owner)
     : Window(pictures),
@@ -57,31 +65,39 @@ void DebugWindow::Append(const std::string& text)
     SendMessageA(log, EM_SCROLLCARET, 0, 0);
 }
 
-// In the lower part of the primary screen, left of its vertical centre line; moved just enough
-// to lie inside the screen's working area where the screen is too narrow for that.
+// In the lower part of the primary screen, left of its vertical centre line, as far as the
+// screen's working area allows.
 void DebugWindow::PlaceOnPrimaryScreen()
 {
-    RECT frame{};
-    GetWindowRect(Handle(), &frame);
-    RECT client{};
-    GetClientRect(Handle(), &client);
-    const ScreenRect placed{GetSystemMetrics(SM_CXSCREEN) / 2 - client.right,
-                            GetSystemMetrics(SM_CYSCREEN) - client.bottom - Scale(80), frame.right - frame.left,
-                            frame.bottom - frame.top};
+    const SIZE client = DesignClientSize();
     RECT work{};
     SystemParametersInfoA(SPI_GETWORKAREA, 0, &work, 0);
-    const ScreenRect inside =
-        MovedInside(placed, {work.left, work.top, work.right - work.left, work.bottom - work.top});
-    SetWindowPos(Handle(), nullptr, inside.left, inside.top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    PlaceInside({GetSystemMetrics(SM_CXSCREEN) / 2 - client.cx, GetSystemMetrics(SM_CYSCREEN) - client.cy - Scale(80)},
+                ToScreenRect(work));
+}
+
+// At its designed size for its DPI where the area holds it, else shrunk to the area: the log
+// takes the loss, the controls below it keep to the window's edges.
+void DebugWindow::PlaceInside(POINT topLeft, const ScreenRect& area)
+{
+    const SIZE frame = DesignFrameSize();
+    const ScreenRect fitted = FittedInside({topLeft.x, topLeft.y, frame.cx, frame.cy}, area);
+    SetWindowPos(Handle(), nullptr, fitted.left, fitted.top, fitted.width, fitted.height,
+                 SWP_NOZORDER | SWP_NOACTIVATE);
+    const SIZE lost{frame.cx - fitted.width, frame.cy - fitted.height};
+    ControlSet& c = Controls();
+    c.PlaceAdjusted(ids::Memo1, {}, {-lost.cx, -lost.cy});
+    c.PlaceAdjusted(ids::Button2, {-lost.cx, -lost.cy}, {});
+    c.PlaceAdjusted(ids::Button1, {-lost.cx, -lost.cy}, {});
+    c.PlaceAdjusted(ids::ChkStop, {0, -lost.cy}, {});
 }
 
 void DebugWindow::OnCommand(int id, int code)
 {
-    if (code != BN_CLICKED)
-        return;
-    if (id == ids::Button1)
+    // Esc comes as Cancel and closes the window, as Close does.
+    if (id == IDCANCEL || (id == ids::Button1 && code == BN_CLICKED))
         ShowWindow(Handle(), SW_HIDE);
-    else if (id == ids::Button2)
+    else if (id == ids::Button2 && code == BN_CLICKED)
         SetWindowTextA(Control(ids::Memo1), "");
 }
 
@@ -91,7 +107,15 @@ LRESULT DebugWindow::OnMessage(UINT message, WPARAM wParam, LPARAM lParam)
         ShowWindow(Handle(), SW_HIDE);
         return 0;
     }
-    return Window::OnMessage(message, wParam, lParam);
+    const LRESULT result = Window::OnMessage(message, wParam, lParam);
+    if (message == WM_DPICHANGED) { // on another screen: sized anew for it, and fitted into it
+        MONITORINFO screen{};
+        screen.cbSize = sizeof screen;
+        GetMonitorInfoA(MonitorFromWindow(Handle(), MONITOR_DEFAULTTONEAREST), &screen);
+        const auto* suggested = reinterpret_cast<const RECT*>(lParam);
+        PlaceInside({suggested->left, suggested->top}, ToScreenRect(screen.rcWork));
+    }
+    return result;
 }
 
 // Olive bold text on the window-text colour (black in the usual schemes).

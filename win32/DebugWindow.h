@@ -1,6 +1,7 @@
 #pragma once
 
 #include "DebugLog.h"
+#include "ScreenFit.h"
 #include "Window.h"
 
 namespace fendrel::win32 {
@@ -21,6 +22,7 @@ private:
     LRESULT OnMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
     HBRUSH OnControlColour(HDC dc, HWND control, int id) override;
     void PlaceOnPrimaryScreen();
+    void PlaceInside(POINT topLeft, const ScreenRect& area);
     void Append(const std::string& text);
 
     HBRUSH logBackground_;

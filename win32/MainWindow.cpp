@@ -4,6 +4,7 @@
 #include "ControlKinds.h"
 #include "ListFields.h"
 #include "ProgramInfo.h"
+#include "ResizeAmount.h"
 #include "ScreenFit.h"
 #include "Text.h"
 
@@ -166,7 +167,7 @@ void MainWindow::BuildControls()
     c.Add(Label(ids::Label13, "+", {104, 435, 12, 21}, {Face::BoldSerif, 19}));
     HWND amount = c.Add({.id = ids::SpinSize,
                          .className = "EDIT",
-                         .style = ES_NUMBER | ES_RIGHT,
+                         .style = ES_NUMBER | ES_RIGHT | ES_AUTOHSCROLL,
                          .exStyle = WS_EX_CLIENTEDGE,
                          .place = {117, 429, 36, 26},
                          .font = {Face::BoldSans, 15}});
@@ -175,8 +176,9 @@ void MainWindow::BuildControls()
                          .style = UDS_SETBUDDYINT | UDS_ARROWKEYS | UDS_NOTHOUSANDS,
                          .place = {153, 429, 16, 26}});
     SendMessageA(arrows, UDM_SETBUDDY, reinterpret_cast<WPARAM>(amount), 0);
-    SendMessageA(arrows, UDM_SETRANGE32, 1, 999);
+    SendMessageA(arrows, UDM_SETRANGE32, SmallestResizeAmount, LargestResizeAmount);
     SendMessageA(arrows, UDM_SETPOS32, 0, 1);
+    SendMessageA(amount, EM_LIMITTEXT, std::to_string(LargestResizeAmount).size(), 0);
     c.Add(Button(ids::BtnSize, "MB", {171, 429, 38, 28}));
     c.Add(Button(ids::BtnResize, "Resize", {217, 429, 56, 28}));
     c.Add(PictureButton(ids::SpeedButton9, {288, 424, 43, 53}, "load_image", "Load Image"));
@@ -309,6 +311,12 @@ void MainWindow::OnCommand(int id, int code)
     if (id == ids::TxtCustom) {
         if (code == EN_CHANGE)
             settings_.SetExtraOptions(TextOf(Control(id)));
+        return;
+    }
+    // Typed into, the box may hold any three digits or none; left, it holds an amount, as a spin box does.
+    if (id == ids::SpinSize) {
+        if (code == EN_KILLFOCUS)
+            SetResizeAmount(ResizeAmountFrom(ResizeAmount()));
         return;
     }
     if (id == controls::LaunchShortcut) {

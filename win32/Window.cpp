@@ -39,11 +39,16 @@ void Window::FitToDpi() { ApplyDpi(GetDpiForWindow(handle_)); }
 
 void Window::ApplyDpi(UINT dpi)
 {
+    const SIZE frame = FrameSizeFor(dpi);
+    SetWindowPos(handle_, nullptr, 0, 0, frame.cx, frame.cy, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    controls_->ApplyDpi(dpi);
+}
+
+SIZE Window::FrameSizeFor(UINT dpi) const
+{
     RECT frame{0, 0, MulDiv(client_.cx, static_cast<int>(dpi), 96), MulDiv(client_.cy, static_cast<int>(dpi), 96)};
     AdjustWindowRectExForDpi(&frame, style_, FALSE, exStyle_, dpi);
-    SetWindowPos(handle_, nullptr, 0, 0, frame.right - frame.left, frame.bottom - frame.top,
-                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
-    controls_->ApplyDpi(dpi);
+    return {frame.right - frame.left, frame.bottom - frame.top};
 }
 
 void Window::CentreOnDesktop()
@@ -57,6 +62,37 @@ void Window::CentreOnDesktop()
     SetWindowPos(handle_, nullptr, desktop.left + (desktop.right - desktop.left - width) / 2,
                  desktop.top + (desktop.bottom - desktop.top - height) / 2, 0, 0,
                  SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+// As a dialog does when a control asks for it (a multi-line edit on Tab): to the control given by
+// its handle, or to the next or previous tab stop; an edit's text is selected, ready to be typed over.
+void Window::MoveFocus(WPARAM target, LPARAM byHandle)
+{
+    HWND next = LOWORD(byHandle) ? reinterpret_cast<HWND>(target)
+                                 : GetNextDlgTabItem(handle_, GetFocus(), static_cast<BOOL>(target != 0));
+    if (!next)
+        return;
+    if (SendMessageA(next, WM_GETDLGCODE, 0, 0) & DLGC_HASSETSEL)
+        SendMessageA(next, EM_SETSEL, 0, -1);
+    SetFocus(next);
+}
+
+// When another window (a modal one, a file dialog) has had the focus, it goes back to the control
+// that had it, as in a dialog; left to the system, it would stay on the window, where no key acts.
+void Window::RememberFocus()
+{
+    if (HWND focus = GetFocus(); focus && IsChild(handle_, focus))
+        lastFocus_ = focus;
+}
+
+bool Window::RestoreFocus()
+{
+    if (!lastFocus_ || !IsChild(handle_, lastFocus_) || !IsWindowEnabled(lastFocus_) || !IsWindowVisible(lastFocus_))
+        lastFocus_ = GetNextDlgTabItem(handle_, nullptr, FALSE);
+    if (!lastFocus_)
+        return false;
+    SetFocus(lastFocus_);
+    return true;
 }
 
 HBRUSH Window::OnControlColour(HDC, HWND, int) { return nullptr; }
@@ -88,6 +124,13 @@ LRESULT Window::OnMessage(UINT message, WPARAM wParam, LPARAM lParam)
             return reinterpret_cast<LRESULT>(brush);
         break;
     }
+    case WM_NEXTDLGCTL: MoveFocus(wParam, lParam); return 0;
+    case WM_ACTIVATE:
+        if (LOWORD(wParam) == WA_INACTIVE)
+            RememberFocus();
+        else if (!HIWORD(wParam) && RestoreFocus()) // not while minimised
+            return 0;
+        break;
     case WM_DPICHANGED: {
         const auto* suggested = reinterpret_cast<const RECT*>(lParam);
         SetWindowPos(handle_, nullptr, suggested->left, suggested->top, 0, 0,

@@ -38,6 +38,9 @@ protected:
     // After the controls are made: sizes the window and places the controls for its DPI.
     void FitToDpi();
     void CentreOnDesktop();
+    // The client area as designed and the frame around it, at the window's DPI.
+    SIZE DesignClientSize() const { return {Scale(client_.cx), Scale(client_.cy)}; }
+    SIZE DesignFrameSize() const { return FrameSizeFor(controls_->Dpi()); }
 
     ControlSet& Controls() { return *controls_; }
     HWND Control(int id) const { return GetDlgItem(handle_, id); }
@@ -52,6 +55,10 @@ protected:
 private:
     static LRESULT CALLBACK Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
     void ApplyDpi(UINT dpi);
+    SIZE FrameSizeFor(UINT dpi) const;
+    void MoveFocus(WPARAM target, LPARAM byHandle);
+    void RememberFocus();
+    bool RestoreFocus();
 
     Pictures& pictures_;
     HWND handle_ = nullptr;
@@ -59,6 +66,7 @@ private:
     DWORD exStyle_ = 0;
     SIZE client_{};
     std::unique_ptr<ControlSet> controls_;
+    HWND lastFocus_ = nullptr; // the control that had the focus when the window was last active
 };
 
 } // namespace fendrel::win32

@@ -3,6 +3,7 @@
 #include "Look.h"
 #include "Pictures.h"
 #include "Placing.h"
+#include "ResizeAmount.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -165,7 +166,7 @@ void BuildImageTools(QWidget& form, DiskToolsControls& c)
     c.browseImageToResize = BrowseButton(form, "BtnBrowseResize", {392, 402, 32, 21});
     PlaceLabel(form, "Label13", "+", {104, 435, 12, 21}, look::BoldSerif(19));
     c.resizeAmount = Place<QSpinBox>(form, "SpinSize", {117, 429, 52, 26});
-    c.resizeAmount->setRange(1, 999);
+    c.resizeAmount->setRange(SmallestResizeAmount, LargestResizeAmount);
     c.resizeAmount->setValue(1);
     c.resizeAmount->setFont(look::BoldSans(15));
     c.resizeUnit = Button(form, "BtnSize", "MB", {171, 429, 38, 28});

@@ -29,6 +29,9 @@ public slots:
     void CloseClicked();
     void ClearClicked();
 
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+
 private:
     void PlaceOnPrimaryScreen();
     void Append(const std::string& text);

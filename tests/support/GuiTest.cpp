@@ -27,7 +27,7 @@ QApplication& Application()
     return *application;
 }
 
-bool UseScreens(const std::vector<QRect>& screens)
+bool UseScreens(const std::vector<QRect>& screens, int dpi)
 {
     if (QCoreApplication::instance())
         throw std::logic_error("the screens are set before the application is made");
@@ -37,7 +37,8 @@ bool UseScreens(const std::vector<QRect>& screens)
                                 {"x", screen.x()},
                                 {"y", screen.y()},
                                 {"width", screen.width()},
-                                {"height", screen.height()}});
+                                {"height", screen.height()},
+                                {"logicalDpi", dpi}});
     // Read by the platform when the application is made, so it lives as long as the program.
     static QTemporaryFile config;
     if (!config.open() || config.write(QJsonDocument(QJsonObject{{"screens", list}}).toJson()) < 0 || !config.flush())

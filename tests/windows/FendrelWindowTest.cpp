@@ -7,7 +7,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
+#include <chrono>
 #include <string>
+#include <vector>
 
 using namespace fendrel::windows_test;
 namespace ids = fendrel::controls::Form1;
@@ -88,7 +92,7 @@ TEST_F(WithStandIns, LaunchStartsTheEmulatorWithTheWindowsCommandLine)
 TEST_F(WithStandIns, F5LaunchesAsTheButtonDoes)
 {
     WindowDriver fendrel(ProgramPath(), work.Path());
-    fendrel.PressKey(VK_F5);
+    fendrel.PressKeys({VK_F5});
     EXPECT_EQ(LaunchedLine("qemu-system-x86_64"),
               "\"" + base + "\\qemu-system-x86_64.exe\"" +
                   " -cpu athlon -m 16 -smp 2 -device bochs-display -device adlib  -net nic,model=pcnet -net user "
@@ -132,12 +136,12 @@ TEST_F(WithStandIns, TheCloseBoxAsksBeforeAChangedMachineIsLost)
 {
     WindowDriver fendrel(ProgramPath(), work.Path());
     fendrel.PickFromList(ids::CboCPU, 18); // Haswell
-    fendrel.CloseWindow();
+    fendrel.ClickCloseBox(fendrel.MainWindow());
     EXPECT_EQ(fendrel.AnswerMessageBox(IDCANCEL), "Save the machine before closing?");
     EXPECT_TRUE(IsWindowVisible(fendrel.MainWindow()));
     EXPECT_EQ(work.Read("machine0.ini"), "111111\r\n");
 
-    fendrel.CloseWindow();
+    fendrel.ClickCloseBox(fendrel.MainWindow());
     EXPECT_EQ(fendrel.AnswerMessageBox(IDYES), "Save the machine before closing?");
     EXPECT_EQ(fendrel.WaitForEnd(), 0u);
     EXPECT_EQ(work.Read("machine0.ini"), "1111181\r\n");
@@ -180,4 +184,238 @@ TEST_F(WithStandIns, CreateDiskRunsQemuImgAndLoadsTheNewImage)
               "\"" + base + "\\qemu-img\" create -f qcow2 \"" + work / "new.qcow2" + "\" 250M");
     fendrel::testing::WaitUntil([&] { return fendrel.TextOf(ids::EdtImage) == work / "new.qcow2"; });
     EXPECT_EQ(fendrel.TextOf(ids::EdtImage), work / "new.qcow2");
+}
+
+namespace {
+
+// The main window's tab stops in their order. The Boot pair is one stop, its ticked button (the
+// hard disk at first), as radio buttons are on Windows; the arrow keys move between the two.
+constexpr int TabOrder[] = {
+    ids::CboVcard,         ids::CboVmem,      ids::CboSound,      ids::CboSysmem,      ids::CboCPU,
+    ids::EdtImage,         ids::BtnConvert1,  ids::EdtCdrom,      ids::OptBoot0,       ids::Chk3264,
+    ids::ChkFullScreen,    ids::ChkAccel,     ids::TxtCustom,     ids::EdtImgInput,    ids::EdtImgOutput,
+    ids::EdtImageToResize, ids::SpinSize,     ids::BtnSize,       ids::BtnResize,      ids::Defaults,
+    ids::Button1,          ids::EdtBase,      ids::BtnBrowseBase, ids::BtnBrowseBase1, ids::BtnBrowseBase2,
+    ids::BtnBrowseResize,  ids::Button5,      ids::ChkDebug,      ids::chkUSB,         ids::SpeedButton1,
+    ids::SpeedButton4,     ids::SpeedButton5, ids::SpeedButton3,  ids::SpeedButton2,   ids::SpeedButton6,
+    ids::SpeedButton7,     ids::SpeedButton8, ids::SpeedButton9};
+
+// Presses Tab until the focus is on the control, checking each stop on the way.
+void TabTo(WindowDriver& fendrel, int id)
+{
+    const auto stops = std::size(TabOrder);
+    auto at = static_cast<std::size_t>(std::find(TabOrder, TabOrder + stops, fendrel.FocusedControl()) - TabOrder);
+    ASSERT_LT(at, stops) << "the focus is on no tab stop";
+    while (TabOrder[at] != id) {
+        do // past the controls that take no focus now
+            at = (at + 1) % stops;
+        while (!IsWindowEnabled(fendrel.Control(TabOrder[at])));
+        fendrel.PressKeys({VK_TAB});
+        ASSERT_EQ(fendrel.AwaitFocusOn(TabOrder[at]), TabOrder[at]);
+    }
+}
+
+// The dots per inch of the programs started while it lives, as Wine reads them at a program's
+// start; Windows would want the user to sign in anew.
+class ScreenDpi {
+public:
+    explicit ScreenDpi(DWORD dpi)
+    {
+        DWORD size = sizeof before_;
+        hadOne_ = RegGetValueA(HKEY_CURRENT_USER, Key, "LogPixels", RRF_RT_REG_DWORD, nullptr, &before_, &size) ==
+                  ERROR_SUCCESS;
+        Set(dpi);
+    }
+    ~ScreenDpi()
+    {
+        if (hadOne_)
+            Set(before_);
+        else
+            RegDeleteKeyValueA(HKEY_CURRENT_USER, Key, "LogPixels");
+    }
+    ScreenDpi(const ScreenDpi&) = delete;
+    ScreenDpi& operator=(const ScreenDpi&) = delete;
+
+private:
+    static constexpr const char* Key = "Control Panel\\Desktop";
+    static void Set(DWORD dpi) { RegSetKeyValueA(HKEY_CURRENT_USER, Key, "LogPixels", REG_DWORD, &dpi, sizeof dpi); }
+
+    DWORD before_ = 0;
+    bool hadOne_ = false;
+};
+
+} // namespace
+
+TEST(FendrelKeys, TabAndShiftTabWalkEveryControlInOrderBothWays)
+{
+    TestFolder work;
+    WindowDriver fendrel(ProgramPath(), work.Path());
+    fendrel.PickFromList(ids::CboVcard, 0); // VGA, whose memory can be chosen
+    const int stops = static_cast<int>(std::size(TabOrder));
+    ASSERT_EQ(fendrel.AwaitFocusOn(ids::CboVcard), ids::CboVcard);
+    for (int step = 1; step <= stops; ++step) {
+        fendrel.PressKeys({VK_TAB});
+        const int expected = TabOrder[step % stops];
+        ASSERT_EQ(fendrel.AwaitFocusOn(expected), expected) << "Tab " << step;
+    }
+    for (int step = 1; step <= stops; ++step) {
+        fendrel.PressKeys({VK_SHIFT, VK_TAB});
+        const int expected = TabOrder[(stops - step) % stops];
+        ASSERT_EQ(fendrel.AwaitFocusOn(expected), expected) << "Shift+Tab " << step;
+    }
+    EXPECT_EQ(fendrel.TextOf(ids::TxtCustom), "") << "no Tab typed into the options";
+}
+
+TEST(FendrelKeys, EscInTheOptionsEndsNothingAndTabLeavesThemEitherWay)
+{
+    TestFolder work;
+    WindowDriver fendrel(ProgramPath(), work.Path());
+    ASSERT_EQ(fendrel.AwaitFocusOn(ids::CboVcard), ids::CboVcard);
+    TabTo(fendrel, ids::TxtCustom);
+    fendrel.PressKeys({'A'});
+    fendrel.PressKeys({'B'});
+    fendrel.PressKeys({VK_ESCAPE});
+    const struct {
+        std::vector<WORD> keys, back;
+        int leavesTo;
+    } leaving[] = {
+        {{VK_SHIFT, VK_TAB}, {VK_TAB}, ids::ChkAccel},
+        {{VK_TAB}, {VK_SHIFT, VK_TAB}, ids::EdtImgInput},
+        {{VK_CONTROL, VK_TAB}, {VK_SHIFT, VK_TAB}, ids::EdtImgInput},
+    };
+    for (const auto& c : leaving) {
+        fendrel.PressKeys(c.keys);
+        EXPECT_EQ(fendrel.AwaitFocusOn(c.leavesTo), c.leavesTo);
+        fendrel.PressKeys(c.back);
+        ASSERT_EQ(fendrel.AwaitFocusOn(ids::TxtCustom), ids::TxtCustom);
+    }
+    EXPECT_TRUE(fendrel.IsRunning());
+    EXPECT_EQ(fendrel.TextOf(ids::TxtCustom), "ab");
+
+    fendrel.ClickCloseBox(fendrel.MainWindow());
+    EXPECT_EQ(fendrel.AnswerMessageBox(IDNO), "Save the machine before closing?");
+    EXPECT_EQ(fendrel.WaitForEnd(), 0u);
+}
+
+TEST_F(WithStandIns, TheFocusGoesBackToItsControlWhenAnotherWindowCloses)
+{
+    namespace windows = fendrel::controls;
+    WindowDriver fendrel(ProgramPath(), work.Path());
+    fendrel.Click(ids::ChkDebug); // so that F5 shows the debug window
+    const struct {
+        int control;
+        std::vector<WORD> opens;
+        const char* windowClass;
+    } cases[] = {
+        {ids::SpeedButton1, {VK_RETURN}, windows::AboutWindowClass},
+        {ids::BtnBrowseBase1, {VK_SPACE}, "#32770"}, // a file dialog
+        {ids::ChkDebug, {VK_F5}, windows::DebugWindowClass},
+    };
+    ASSERT_EQ(fendrel.AwaitFocusOn(ids::ChkDebug), ids::ChkDebug);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.windowClass);
+        TabTo(fendrel, c.control);
+        fendrel.PressKeys(c.opens);
+        HWND other = fendrel.WaitForWindow(c.windowClass);
+        ASSERT_NE(other, nullptr);
+        fendrel.Activate(other);
+        fendrel.PressKeys({VK_ESCAPE}); // Cancel, and closes the debug window as About
+        EXPECT_TRUE(fendrel::testing::WaitUntil([&] { return !IsWindowVisible(other); }, std::chrono::seconds(10)));
+        ASSERT_EQ(fendrel.AwaitFocusOn(c.control), c.control);
+        EXPECT_EQ(fendrel.ActiveWindow(), fendrel.MainWindow());
+    }
+    // Where the focus is, Tab goes on.
+    fendrel.PressKeys({VK_TAB});
+    EXPECT_EQ(fendrel.AwaitFocusOn(ids::chkUSB), ids::chkUSB);
+}
+
+// The debug window, 702 × 233 as designed, is 1410 pixels wide with its frame at 200 %: wider than
+// the 1280 × 1024 screen users met it on, and than the 1024 × 768 one that Wine gives the tests.
+TEST_F(WithStandIns, At200PercentTheDebugWindowIsShrunkToTheScreenAndTheLogTakesTheLoss)
+{
+    namespace log = fendrel::controls::Dbg;
+    const ScreenDpi doubled(192);
+    WindowDriver fendrel(ProgramPath(), work.Path());
+    fendrel.Click(ids::ChkDebug);
+    fendrel.Click(ids::SpeedButton2);
+    HWND debug = fendrel.WaitForWindow(fendrel::controls::DebugWindowClass);
+    ASSERT_NE(debug, nullptr);
+
+    // Seen in the pixels fendrel.exe sees, not scaled for a program that knows no DPI.
+    SetThreadDpiAwarenessContext(DPI_AWARENESS_CONTEXT_PER_MONITOR_AWARE);
+    RECT screen{};
+    SystemParametersInfoA(SPI_GETWORKAREA, 0, &screen, 0);
+    ASSERT_LT(screen.right - screen.left, 2 * 702);
+    RECT frame{}, client{}, close{}, memo{};
+    GetWindowRect(debug, &frame);
+    GetClientRect(debug, &client);
+    GetWindowRect(GetDlgItem(debug, log::Button1), &close);
+    GetWindowRect(GetDlgItem(debug, log::Memo1), &memo);
+    MapWindowPoints(nullptr, debug, reinterpret_cast<POINT*>(&close), 2);
+    MapWindowPoints(nullptr, debug, reinterpret_cast<POINT*>(&memo), 2);
+
+    EXPECT_EQ(frame.left, screen.left);
+    EXPECT_EQ(frame.right, screen.right);
+    EXPECT_GE(frame.top, screen.top);
+    EXPECT_LE(frame.bottom, screen.bottom);
+    EXPECT_EQ(client.bottom, 2 * 233) << "as high as designed";
+    const LONG lost = 2 * 702 - client.right;
+    // Close keeps its distance to the window's corner; the log is narrower by what was lost.
+    const auto edges = [](const RECT& r) { return std::array<LONG, 4>{r.left, r.top, r.right, r.bottom}; };
+    EXPECT_EQ(edges(close), (std::array<LONG, 4>{2 * 584 - lost, 2 * 200, 2 * (584 + 87) - lost, 2 * (200 + 26)}));
+    EXPECT_EQ(edges(memo), (std::array<LONG, 4>{2 * 15, 2 * 7, 2 * (15 + 657) - lost, 2 * (7 + 183)}));
+}
+
+TEST_F(WithStandIns, TheResizeAmountKeepsToOneTo999WhenTheBoxIsLeft)
+{
+    work.Write("disk.qcow2", "");
+    WindowDriver fendrel(ProgramPath(), work.Path());
+    fendrel.Click(ids::BtnBrowseResize);
+    fendrel.AnswerFileDialog(work / "disk.qcow2");
+    fendrel.Click(ids::BtnSize); // the focus on the unit, right after the amount
+    ASSERT_EQ(fendrel.AwaitFocusOn(ids::BtnSize), ids::BtnSize);
+    const struct {
+        std::vector<WORD> typed; // over the amount, which Shift+Tab selects
+        std::string kept;
+    } cases[] = {
+        {{'0'}, "1"}, {{VK_BACK}, "1"}, {{'1', '0', '0', '0'}, "100"}, {{'0', '0', '7'}, "7"}, {{'9', '9', '9'}, "999"},
+    };
+    for (const auto& c : cases) {
+        fendrel.PressKeys({VK_SHIFT, VK_TAB});
+        ASSERT_EQ(fendrel.AwaitFocusOn(ids::SpinSize), ids::SpinSize);
+        for (const WORD key : c.typed)
+            fendrel.PressKeys({key});
+        fendrel.PressKeys({VK_TAB});
+        ASSERT_EQ(fendrel.AwaitFocusOn(ids::BtnSize), ids::BtnSize);
+        EXPECT_EQ(fendrel.TextOf(ids::SpinSize), c.kept);
+    }
+
+    // A click on Resize leaves the box too.
+    fendrel.PressKeys({VK_SHIFT, VK_TAB});
+    ASSERT_EQ(fendrel.AwaitFocusOn(ids::SpinSize), ids::SpinSize);
+    fendrel.PressKeys({VK_BACK});
+    // The click comes as a message, which the program takes before any key still waiting.
+    ASSERT_TRUE(fendrel::testing::WaitUntil([&] { return fendrel.TextOf(ids::SpinSize).empty(); }));
+    fendrel.Click(ids::BtnResize);
+    EXPECT_EQ(fendrel.AnswerMessageBox(), "Done");
+    EXPECT_EQ(LaunchedLine("qemu-img"), "\"" + base + "\\qemu-img\" resize \"" + work / "disk.qcow2" + "\" +1G");
+}
+
+TEST(FendrelKeys, ArrowsMoveBetweenTheBootButtonsAndLeaveNoOtherControl)
+{
+    TestFolder work;
+    WindowDriver fendrel(ProgramPath(), work.Path());
+    ASSERT_EQ(fendrel.AwaitFocusOn(ids::CboVcard), ids::CboVcard);
+    TabTo(fendrel, ids::OptBoot0);
+    fendrel.PressKeys({VK_DOWN});
+    EXPECT_EQ(fendrel.AwaitFocusOn(ids::OptBoot1), ids::OptBoot1);
+    EXPECT_TRUE(fendrel.IsTicked(ids::OptBoot1));
+
+    // Down on the last stop, where the labels follow; Shift+Tab from it shows where it stayed.
+    fendrel.PressKeys({VK_TAB});
+    ASSERT_EQ(fendrel.AwaitFocusOn(ids::Chk3264), ids::Chk3264);
+    TabTo(fendrel, ids::SpeedButton9);
+    fendrel.PressKeys({VK_DOWN});
+    fendrel.PressKeys({VK_SHIFT, VK_TAB});
+    EXPECT_EQ(fendrel.AwaitFocusOn(ids::SpeedButton8), ids::SpeedButton8);
 }

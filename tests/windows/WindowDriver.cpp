@@ -130,10 +130,56 @@ void WindowDriver::PickFromList(int id, int index)
     Send(main_, WM_COMMAND, MAKEWPARAM(id, CBN_SELCHANGE), reinterpret_cast<LPARAM>(list));
 }
 
-void WindowDriver::PressKey(WORD key)
+void WindowDriver::PressKeys(const std::vector<WORD>& keys)
 {
-    PostMessageA(main_, WM_KEYDOWN, key, 1);
-    PostMessageA(main_, WM_KEYUP, key, 0xC0000001);
+    std::vector<INPUT> strokes;
+    const auto stroke = [&](WORD key, DWORD flags) {
+        INPUT input{};
+        input.type = INPUT_KEYBOARD;
+        input.ki.wVk = key;
+        input.ki.wScan = static_cast<WORD>(MapVirtualKeyA(key, MAPVK_VK_TO_VSC));
+        input.ki.dwFlags = flags;
+        strokes.push_back(input);
+    };
+    for (const WORD key : keys)
+        stroke(key, 0);
+    for (auto key = keys.rbegin(); key != keys.rend(); ++key)
+        stroke(*key, KEYEVENTF_KEYUP);
+    if (SendInput(static_cast<UINT>(strokes.size()), strokes.data(), sizeof(INPUT)) != strokes.size())
+        ADD_FAILURE() << "the keys were not sent: " << GetLastError();
+}
+
+HWND WindowDriver::ActiveWindow() const
+{
+    GUITHREADINFO info{};
+    info.cbSize = sizeof info;
+    return GetGUIThreadInfo(process_.dwThreadId, &info) ? info.hwndActive : nullptr;
+}
+
+int WindowDriver::FocusedControl() const
+{
+    GUITHREADINFO info{};
+    info.cbSize = sizeof info;
+    if (!GetGUIThreadInfo(process_.dwThreadId, &info) || !info.hwndFocus || !info.hwndActive)
+        return 0;
+    // A list's text field is a control of the list's own.
+    HWND control = info.hwndFocus;
+    while (control && GetParent(control) != info.hwndActive)
+        control = GetParent(control);
+    return control ? GetDlgCtrlID(control) : 0;
+}
+
+int WindowDriver::AwaitFocusOn(int id) const
+{
+    int focused = 0;
+    testing::WaitUntil([&] { return (focused = FocusedControl()) == id; }, std::chrono::seconds(10));
+    return focused;
+}
+
+void WindowDriver::Activate(HWND window)
+{
+    SetForegroundWindow(window);
+    testing::WaitUntil([&] { return ActiveWindow() == window; }, std::chrono::seconds(10));
 }
 
 void WindowDriver::TypeInto(int id, const std::string& text)
@@ -141,8 +187,6 @@ void WindowDriver::TypeInto(int id, const std::string& text)
     for (const char c : text)
         Send(Control(id), WM_CHAR, static_cast<unsigned char>(c), 1);
 }
-
-void WindowDriver::CloseWindow() { PostMessageA(main_, WM_CLOSE, 0, 0); }
 
 std::string WindowDriver::AnswerMessageBox(int button)
 {
@@ -155,6 +199,10 @@ std::string WindowDriver::AnswerMessageBox(int button)
     testing::WaitUntil([&] { return !IsWindowVisible(box); }, std::chrono::seconds(30));
     return text;
 }
+
+void WindowDriver::ClickCloseBox(HWND window) { PostMessageA(window, WM_SYSCOMMAND, SC_CLOSE, 0); }
+
+bool WindowDriver::IsRunning() const { return WaitForSingleObject(process_.hProcess, 0) == WAIT_TIMEOUT; }
 
 DWORD WindowDriver::WaitForEnd()
 {

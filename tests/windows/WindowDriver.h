@@ -1,11 +1,12 @@
 // Drives a running fendrel.exe from outside, as a user's clicks and typing would: finds its windows
-// by class and title, their controls by ID, and sends the messages the system sends for a click,
-// a pick from a list or a key.
+// by class and title, their controls by ID, sends the messages the system sends for a click or a
+// pick from a list, presses keys on the keyboard, and reads back which control has the focus.
 #pragma once
 
 #include <windows.h>
 
 #include <string>
+#include <vector>
 
 namespace fendrel::windows_test {
 
@@ -31,19 +32,30 @@ public:
     // Types the path into the open or save dialog that is up and confirms it.
     void AnswerFileDialog(const std::string& path);
     void PickFromList(int id, int index);
-    // A key pressed and let go while the main window is active.
-    void PressKey(WORD key);
     // The characters typed into a control, as the keyboard would send them.
     void TypeInto(int id, const std::string& text);
-    // The main window's close box.
-    void CloseWindow();
+    // Keys pressed on the keyboard together, as a user does (Shift, Tab): held down in order and
+    // let go in reverse; they reach the control that has the focus in the program's active window.
+    void PressKeys(const std::vector<WORD>& keys);
+    // The program's active window, and its control that has the keyboard focus: 0 when the focus
+    // is on the window itself or elsewhere.
+    HWND ActiveWindow() const;
+    int FocusedControl() const;
+    // Waits until the focus is on the control of the active window; its ID then (or the last seen).
+    int AwaitFocusOn(int id) const;
+    // Makes the window the active one, as a click on its title bar does.
+    void Activate(HWND window);
 
     // The text of the next message box the program shows, answered with the button (IDOK,
     // IDYES ...); empty when none came in time.
     std::string AnswerMessageBox(int button = IDOK);
 
+    // The close box in the window's title bar.
+    void ClickCloseBox(HWND window);
+
     // Waits for the program to end; its exit code, or STILL_ACTIVE when it did not end.
     DWORD WaitForEnd();
+    bool IsRunning() const;
 
 private:
     HWND FindOwnWindow(const char* className) const;

@@ -6,6 +6,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QTest>
 
 namespace fendrel::test {
 namespace {
@@ -98,6 +99,14 @@ TEST_F(DebugWindowTest, CloseHidesAndKeepsTheLogUntilTheNextPrintPlacesItAgain)
     debugWindow.close(); // the title bar's close box
     EXPECT_FALSE(debugWindow.isVisible());
     EXPECT_EQ(debugWindow.Log(), "a\r\nb\r\n");
+}
+
+TEST_F(DebugWindowTest, EscInTheLogClosesTheWindowAndKeepsTheLog)
+{
+    debugWindow.print("a");
+    QTest::keyClick(debugWindow.findChild<QPlainTextEdit*>("Memo1"), Qt::Key_Escape);
+    EXPECT_FALSE(debugWindow.isVisible());
+    EXPECT_EQ(debugWindow.Log(), "a\r\n");
 }
 
 TEST_F(DebugWindowTest, TypedTextIsPartOfTheLogAndTheNewestLineIsInView)
