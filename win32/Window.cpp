@@ -1,5 +1,7 @@
 #include "Window.h"
 
+#include "EditableLists.h"
+
 namespace fendrel::win32 {
 
 Window::Window(Pictures& pictures) : pictures_(pictures) {}
@@ -69,7 +71,10 @@ LRESULT Window::Default(UINT message, WPARAM wParam, LPARAM lParam)
 LRESULT Window::OnMessage(UINT message, WPARAM wParam, LPARAM lParam)
 {
     switch (message) {
-    case WM_COMMAND: OnCommand(LOWORD(wParam), HIWORD(wParam)); return 0;
+    case WM_COMMAND:
+        HandleListNotice(reinterpret_cast<HWND>(lParam), HIWORD(wParam));
+        OnCommand(LOWORD(wParam), HIWORD(wParam));
+        return 0;
     case WM_DRAWITEM:
         if (controls_ && controls_->Draw(*reinterpret_cast<const DRAWITEMSTRUCT*>(lParam)))
             return TRUE;

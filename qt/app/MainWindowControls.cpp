@@ -1,5 +1,6 @@
 #include "MainWindowControls.h"
 
+#include "EditableLists.h"
 #include "Look.h"
 #include "Pictures.h"
 #include "Placing.h"
@@ -52,6 +53,7 @@ QComboBox* List(QWidget& form, const char* name, const QRect& place)
     list->setInsertPolicy(QComboBox::NoInsert);
     list->setCompleter(nullptr);
     list->setMaxVisibleItems(20);
+    ShowStartWithoutFocus(*list);
     return list;
 }
 

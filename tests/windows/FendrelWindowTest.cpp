@@ -7,7 +7,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 using namespace fendrel::windows_test;
 namespace ids = fendrel::controls::Form1;
@@ -155,4 +157,88 @@ TEST_F(WithStandIns, CreateDiskRunsQemuImgAndLoadsTheNewImage)
               "\"" + base + "\\qemu-img\" create -f qcow2 \"" + work / "new.qcow2" + "\" 250M");
     fendrel::testing::WaitUntil([&] { return fendrel.TextOf(ids::EdtImage) == work / "new.qcow2"; });
     EXPECT_EQ(fendrel.TextOf(ids::EdtImage), work / "new.qcow2");
+}
+
+TEST_F(WithStandIns, ConvertAsksBeforeReplacingAnExistingOutputAndNoStartsNothing)
+{
+    work.Write("in.qcow2", "an image");
+    work.Write("out.vdi", "an older copy");
+    WindowDriver fendrel(ProgramPath(), work.Path());
+    fendrel.Click(ids::ChkDebug);
+    fendrel.Click(ids::BtnBrowseBase1);
+    fendrel.AnswerFileDialog(work / "in.qcow2");
+    fendrel.Click(ids::BtnBrowseBase2);
+    fendrel.AnswerFileDialog(work / "out.vdi");
+    ASSERT_EQ(fendrel.TextOf(ids::EdtImgOutput), work / "out.vdi") << "the save dialog takes it without asking";
+
+    const std::string question = work / "out.vdi" + " already exists. Replace it?";
+    fendrel.Click(ids::SpeedButton8);
+    EXPECT_EQ(fendrel.AnswerMessageBox(IDNO), question);
+    fendrel.Click(ids::SpeedButton8);
+    EXPECT_EQ(fendrel.AnswerMessageBox(IDYES), question);
+    const std::string command =
+        "\"" + base + "\\qemu-img\" convert -p -O vdi \"" + work / "in.qcow2" + "\" \"" + work / "out.vdi" + "\"";
+    EXPECT_EQ(LaunchedLine("qemu-img"), command);
+    // Every start is echoed in the debug window as it happens: one start, after the Yes.
+    HWND debug = fendrel.WaitForWindow(fendrel::controls::DebugWindowClass);
+    ASSERT_NE(debug, nullptr);
+    const std::string log = fendrel.TextIn(debug, fendrel::controls::Dbg::Memo1);
+    EXPECT_EQ(log.find(command), log.rfind(command)) << log;
+
+    fendrel.Click(ids::BtnBrowseBase2);
+    fendrel.AnswerFileDialog(work / "in.qcow2");
+    fendrel.Click(ids::SpeedButton8);
+    EXPECT_EQ(fendrel.AnswerMessageBox(),
+              work / "in.qcow2" + " is the Input Image itself. Choose another Output Image.");
+}
+
+TEST_F(WithStandIns, TheCdTheResizeAndTheOutputDialogsOfferAllFilesLast)
+{
+    const std::vector<std::string> images{"qcow", "qcow2", "qed", "vdi", "vmdk", "vhd", "vhdx", "luks", "*.*"};
+    const struct {
+        int button;
+        std::vector<std::string> types;
+    } dialogs[] = {
+        {ids::SpeedButton6, {"iso", "*.*"}},
+        {ids::BtnBrowseResize, images},
+        {ids::BtnBrowseBase2, images},
+    };
+    WindowDriver fendrel(ProgramPath(), work.Path());
+    for (const auto& dialog : dialogs) {
+        SCOPED_TRACE(dialog.button);
+        fendrel.Click(dialog.button);
+        EXPECT_EQ(fendrel.FileTypesOfferedThenCancel(), dialog.types);
+    }
+}
+
+TEST_F(WithStandIns, AListShowsTheStartOfItsTextOnceTheFocusHasLeftIt)
+{
+    work.Write("machine0.ini", "8111181\r\n"); // no display device, Haswell
+    WindowDriver fendrel(ProgramPath(), work.Path());
+    ASSERT_EQ(fendrel.TextOf(ids::CboVcard), "no display device");
+    // The window starts with the focus in the video card list, its text selected to the end.
+    ASSERT_GT(fendrel.FirstShownCharacter(ids::CboVcard), 0) << "the text is longer than its box";
+    fendrel.PressKey(VK_TAB);
+    fendrel::testing::WaitUntil([&] { return fendrel.FirstShownCharacter(ids::CboVcard) == 0; });
+    EXPECT_EQ(fendrel.FirstShownCharacter(ids::CboVcard), 0);
+}
+
+TEST_F(WithStandIns, EachDropDownIsWideEnoughForItsLongestEntry)
+{
+    WindowDriver fendrel(ProgramPath(), work.Path());
+    for (const int list : {ids::CboVcard, ids::CboVmem, ids::CboSound, ids::CboSysmem, ids::CboCPU}) {
+        SCOPED_TRACE(list);
+        int widest = 0;
+        const auto entries = static_cast<int>(SendMessageA(fendrel.Control(list), CB_GETCOUNT, 0, 0));
+        for (int entry = 0; entry < entries; ++entry) {
+            fendrel.PickFromList(list, entry);
+            widest = std::max(widest, fendrel.TextWidth(list));
+        }
+        HWND dropDown = fendrel.OpenDropDown(list);
+        ASSERT_NE(dropDown, nullptr);
+        RECT inside{};
+        GetClientRect(dropDown, &inside);
+        EXPECT_GE(inside.right, widest) << "beside the scroll bar, if any";
+        fendrel.CloseDropDown(list);
+    }
 }

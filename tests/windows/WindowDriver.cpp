@@ -48,6 +48,9 @@ std::string WindowText(HWND window)
     return text;
 }
 
+// The text box of an editable list.
+HWND TextBoxOf(HWND list) { return FindWindowExA(list, nullptr, "Edit", nullptr); }
+
 } // namespace
 
 WindowDriver::WindowDriver(const std::string& program, const std::string& workingFolder)
@@ -98,6 +101,8 @@ std::string WindowDriver::Title() const { return WindowText(main_); }
 
 std::string WindowDriver::TextOf(int id) const { return WindowText(Control(id)); }
 
+std::string WindowDriver::TextIn(HWND window, int id) const { return WindowText(GetDlgItem(window, id)); }
+
 bool WindowDriver::IsTicked(int id) const { return Send(Control(id), BM_GETCHECK, 0, 0) == BST_CHECKED; }
 
 void WindowDriver::Click(int id) { ClickIn(main_, id); }
@@ -123,6 +128,27 @@ void WindowDriver::AnswerFileDialog(const std::string& path)
     testing::WaitUntil([&] { return !IsWindowVisible(dialog); }, std::chrono::seconds(30));
 }
 
+std::vector<std::string> WindowDriver::FileTypesOfferedThenCancel()
+{
+    HWND dialog = WaitForWindow("#32770");
+    if (!dialog) {
+        ADD_FAILURE() << "no file dialog came";
+        return {};
+    }
+    HWND types = GetDlgItem(dialog, 0x470); // "Files of type"
+    std::vector<std::string> offered;
+    const auto count = Send(types, CB_GETCOUNT, 0, 0);
+    for (LRESULT index = 0; index < count; ++index) {
+        char type[512] = {};
+        if (Send(types, CB_GETLBTEXTLEN, static_cast<WPARAM>(index), 0) < static_cast<LRESULT>(sizeof type))
+            Send(types, CB_GETLBTEXT, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(type));
+        offered.emplace_back(type);
+    }
+    PostMessageA(dialog, WM_COMMAND, IDCANCEL, 0);
+    testing::WaitUntil([&] { return !IsWindowVisible(dialog); }, std::chrono::seconds(30));
+    return offered;
+}
+
 void WindowDriver::PickFromList(int id, int index)
 {
     HWND list = Control(id);
@@ -130,20 +156,44 @@ void WindowDriver::PickFromList(int id, int index)
     Send(main_, WM_COMMAND, MAKEWPARAM(id, CBN_SELCHANGE), reinterpret_cast<LPARAM>(list));
 }
 
+// For a single-line text box, the index of its first character in view.
+int WindowDriver::FirstShownCharacter(int id) const
+{
+    return static_cast<int>(Send(TextBoxOf(Control(id)), EM_GETFIRSTVISIBLELINE, 0, 0));
+}
+
+// From the left edge of the first character to the place just past the last one.
+int WindowDriver::TextWidth(int id) const
+{
+    HWND box = TextBoxOf(Control(id));
+    const auto length = Send(box, WM_GETTEXTLENGTH, 0, 0);
+    const auto left = static_cast<short>(LOWORD(Send(box, EM_POSFROMCHAR, 0, 0)));
+    const auto right = static_cast<short>(LOWORD(Send(box, EM_POSFROMCHAR, static_cast<WPARAM>(length), 0)));
+    return right - left;
+}
+
+HWND WindowDriver::OpenDropDown(int id)
+{
+    Send(Control(id), CB_SHOWDROPDOWN, TRUE, 0);
+    return WaitForWindow("ComboLBox");
+}
+
+void WindowDriver::CloseDropDown(int id) { Send(Control(id), CB_SHOWDROPDOWN, FALSE, 0); }
+
 void WindowDriver::PressKey(WORD key)
 {
     PostMessageA(main_, WM_KEYDOWN, key, 1);
     PostMessageA(main_, WM_KEYUP, key, 0xC0000001);
 }
 
-std::string WindowDriver::AnswerMessageBox()
+std::string WindowDriver::AnswerMessageBox(int button)
 {
     HWND box = nullptr;
     testing::WaitUntil([&] { return (box = FindOwnWindow("#32770")) != nullptr; }, std::chrono::seconds(30));
     if (!box)
         return {};
     const std::string text = WindowText(GetDlgItem(box, 0xFFFF)); // the box's text
-    PostMessageA(box, WM_COMMAND, IDOK, 0);
+    PostMessageA(box, WM_COMMAND, static_cast<WPARAM>(button), 0);
     testing::WaitUntil([&] { return !IsWindowVisible(box); }, std::chrono::seconds(30));
     return text;
 }

@@ -6,6 +6,7 @@
 #include <windows.h>
 
 #include <string>
+#include <vector>
 
 namespace fendrel::windows_test {
 
@@ -21,6 +22,7 @@ public:
     HWND Control(int id) const { return GetDlgItem(main_, id); }
     std::string Title() const;
     std::string TextOf(int id) const;
+    std::string TextIn(HWND window, int id) const;
     bool IsTicked(int id) const;
 
     // A click on a button or box; returns at once, so a box it opens can be answered.
@@ -30,13 +32,21 @@ public:
     HWND WaitForWindow(const char* className) const;
     // Types the path into the open or save dialog that is up and confirms it.
     void AnswerFileDialog(const std::string& path);
+    // The file types the open or save dialog that is up offers, in order; then it is cancelled.
+    std::vector<std::string> FileTypesOfferedThenCancel();
     void PickFromList(int id, int index);
+    // Of a list's text box: the first character in view, and the width its text takes in its font.
+    int FirstShownCharacter(int id) const;
+    int TextWidth(int id) const;
+    // Opens a list's drop-down as its button does; the drop-down shown (nullptr when none came).
+    HWND OpenDropDown(int id);
+    void CloseDropDown(int id);
     // A key pressed and let go while the main window is active.
     void PressKey(WORD key);
 
-    // The text of the next message box the program shows, answered with OK; empty when none
-    // came in time.
-    std::string AnswerMessageBox();
+    // The text of the next message box the program shows, answered with the button (OK, Yes,
+    // No...); empty when none came in time.
+    std::string AnswerMessageBox(int button = IDOK);
 
     // Waits for the program to end; its exit code, or STILL_ACTIVE when it did not end.
     DWORD WaitForEnd();
