@@ -30,9 +30,10 @@ private:
 void ShowStartWithoutFocus(QComboBox& list)
 {
     QLineEdit* text = list.lineEdit();
-    // A text given while the user is elsewhere; a text being typed keeps its caret.
+    // A text given while the user is elsewhere; a text being typed keeps its caret (a given text is
+    // never a modified one).
     QObject::connect(text, &QLineEdit::textChanged, &list, [&list, text] {
-        if (!list.hasFocus())
+        if (!list.hasFocus() && !text->isModified())
             text->setCursorPosition(0);
     });
     list.installEventFilter(new StartOnFocusOut(list));

@@ -14,8 +14,8 @@ namespace {
 bool ShowsStart(QLineEdit& text)
 {
     text.grab();
-    const int caret = text.inputMethodQuery(Qt::ImCursorRectangle).toRect().left();
-    return caret >= 0 && caret < text.width() / 4;
+    const QRect caret = text.inputMethodQuery(Qt::ImCursorRectangle).toRect();
+    return caret.right() >= 0 && caret.left() < text.width() / 4;
 }
 
 class ListDisplayTest : public ProgramTest {
@@ -64,6 +64,7 @@ TEST_F(ListDisplayTest, ATextTooLongForItsListShowsItsStartWhileTheListHasNoFocu
         EXPECT_FALSE(ShowsStart(*list.lineEdit())) << "the caret at the end while typing";
         c.elsewhere->setFocus();
         EXPECT_TRUE(ShowsStart(*list.lineEdit())) << "once the focus has left";
+        list.setEditText(list.itemText(0)); // the video card "VGA", for the video memory to take the focus
     }
 
     Activate(Main());

@@ -84,7 +84,7 @@ TEST_F(QtBoxes, TheSaveDialogTakesAnExistingFileWithoutAskingAboutReplacingIt)
         auto& dialog = dynamic_cast<QFileDialog&>(modal);
         replaceQuestion.start();
         dialog.selectFile(QString::fromStdString(existing));
-        dialog.accept();
+        static_cast<QDialog&>(dialog).accept(); // as its Save button does
     });
     QtUserDialogs dialogs;
     EXPECT_EQ(dialogs.SaveFile("qcow2|*.qcow2"), existing);
