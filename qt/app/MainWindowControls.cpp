@@ -53,7 +53,7 @@ QComboBox* List(QWidget& form, const char* name, const QRect& place)
     list->setInsertPolicy(QComboBox::NoInsert);
     list->setCompleter(nullptr);
     list->setMaxVisibleItems(20);
-    ShowStartWithoutFocus(*list);
+    ShowStartUnlessTyping(*list);
     return list;
 }
 

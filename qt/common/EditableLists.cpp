@@ -1,42 +1,29 @@
 #include "EditableLists.h"
 
 #include <QAbstractItemView>
-#include <QEvent>
+#include <QApplication>
 #include <QLineEdit>
 #include <QScrollBar>
 
 namespace fendrel {
 
-namespace {
-
-// Moves the list's caret to the start when the list loses the focus.
-class StartOnFocusOut : public QObject {
-public:
-    explicit StartOnFocusOut(QComboBox& list) : QObject(&list), list_(list) {}
-
-    bool eventFilter(QObject*, QEvent* event) override
-    {
-        if (event->type() == QEvent::FocusOut)
-            list_.lineEdit()->setCursorPosition(0);
-        return false;
-    }
-
-private:
-    QComboBox& list_;
-};
-
-} // namespace
-
-void ShowStartWithoutFocus(QComboBox& list)
+void ShowStartUnlessTyping(QComboBox& list)
 {
     QLineEdit* text = list.lineEdit();
-    // A text given while the user is elsewhere; a text being typed keeps its caret (a given text is
-    // never a modified one).
-    QObject::connect(text, &QLineEdit::textChanged, &list, [&list, text] {
+    // A text given while the user is elsewhere, even one the box had already: setting it puts the
+    // caret at its end. A text being typed keeps its caret (a given text is never a modified one).
+    QObject::connect(text, &QLineEdit::cursorPositionChanged, &list, [&list, text] {
         if (!list.hasFocus() && !text->isModified())
             text->setCursorPosition(0);
     });
-    list.installEventFilter(new StartOnFocusOut(list));
+    // Told once the focus events have been handled, the list's own selection on arrival included.
+    QObject::connect(qApp, &QApplication::focusChanged, &list, [&list, text](QWidget* from, QWidget* to) {
+        const qsizetype length = text->text().size();
+        if (from == &list)
+            text->setCursorPosition(0);
+        else if (to == &list && length > 0 && text->selectionStart() == 0 && text->selectionLength() == length)
+            text->setSelection(static_cast<int>(length), -static_cast<int>(length)); // the caret at the start
+    });
 }
 
 void FitDropDownToEntries(QComboBox& list)

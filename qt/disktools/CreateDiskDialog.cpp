@@ -55,7 +55,7 @@ void CreateDiskDialog::BuildControls()
     CboType->setEditable(true);
     CboType->setInsertPolicy(QComboBox::NoInsert);
     CboType->setCompleter(nullptr); // every keystroke stands as typed, never completed to a list entry
-    ShowStartWithoutFocus(*CboType);
+    ShowStartUnlessTyping(*CboType);
     ChkUse = Place<QCheckBox>(*this, "ChkUse", {256, 80, 46, 19}, "Load");
     CmdCreate = Place<QPushButton>(*this, "CmdCreate", {312, 80, 81, 24}, "Create");
     CmdCreate->setEnabled(false);

@@ -49,7 +49,7 @@ protected:
     }
 };
 
-TEST_F(ListDisplayTest, ATextTooLongForItsListShowsItsStartWhileTheListHasNoFocus)
+TEST_F(ListDisplayTest, ATextTooLongForItsListShowsItsStartUnlessTheUserIsTypingInIt)
 {
     for (const List& c : Lists()) {
         QComboBox& list = *c.list;
@@ -59,7 +59,9 @@ TEST_F(ListDisplayTest, ATextTooLongForItsListShowsItsStartWhileTheListHasNoFocu
         list.setEditText("no display device, and more than any box shows");
         EXPECT_TRUE(ShowsStart(*list.lineEdit())) << "given while the focus is elsewhere";
 
-        list.setFocus();
+        list.setFocus(Qt::TabFocusReason);
+        EXPECT_EQ(list.lineEdit()->selectedText(), list.currentText());
+        EXPECT_TRUE(ShowsStart(*list.lineEdit())) << "the focus arrived with the whole text selected";
         QTest::keyClick(&list, Qt::Key_End);
         EXPECT_FALSE(ShowsStart(*list.lineEdit())) << "the caret at the end while typing";
         c.elsewhere->setFocus();
