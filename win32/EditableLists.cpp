@@ -1,5 +1,7 @@
 #include "EditableLists.h"
 
+#include <commctrl.h>
+
 #include <algorithm>
 #include <string>
 
@@ -9,6 +11,14 @@ namespace {
 
 constexpr int EntryMargin = 3; // design pixels between an entry's text and each side of the drop-down
 
+// Posted to the list's window when the focus has come to a list: by the time it arrives, the list
+// and the dialog keys have made their selection.
+UINT FocusArrived()
+{
+    static const UINT message = RegisterWindowMessageA("Fendrel.ListFocusArrived");
+    return message;
+}
+
 bool IsList(HWND control)
 {
     char type[16] = {};
@@ -16,14 +26,38 @@ bool IsList(HWND control)
     return lstrcmpiA(type, "ComboBox") == 0;
 }
 
-void ShowStart(HWND list)
+HWND TextBoxOf(HWND list)
 {
     COMBOBOXINFO parts{};
     parts.cbSize = sizeof parts;
-    if (!GetComboBoxInfo(list, &parts) || !parts.hwndItem)
+    return GetComboBoxInfo(list, &parts) ? parts.hwndItem : nullptr;
+}
+
+// The selection from..to, the caret at `to`, scrolled into view.
+void Select(HWND textBox, int from, int to)
+{
+    SendMessageA(textBox, EM_SETSEL, static_cast<WPARAM>(from), to);
+    SendMessageA(textBox, EM_SCROLLCARET, 0, 0);
+}
+
+void ShowStart(HWND list)
+{
+    if (HWND textBox = TextBoxOf(list))
+        Select(textBox, 0, 0);
+}
+
+// The whole text stays selected, with the caret at its start.
+void ShowStartOfWholeSelection(HWND list)
+{
+    HWND textBox = TextBoxOf(list);
+    if (!textBox || GetFocus() != textBox)
         return;
-    SendMessageA(parts.hwndItem, EM_SETSEL, 0, 0);
-    SendMessageA(parts.hwndItem, EM_SCROLLCARET, 0, 0);
+    DWORD from = 0;
+    DWORD to = 0;
+    SendMessageA(textBox, EM_GETSEL, reinterpret_cast<WPARAM>(&from), reinterpret_cast<LPARAM>(&to));
+    const int length = GetWindowTextLengthA(textBox);
+    if (length > 0 && from == 0 && to == static_cast<DWORD>(length))
+        Select(textBox, length, 0);
 }
 
 int WidestEntry(HWND list)
@@ -61,14 +95,21 @@ void FitDropDownToEntries(HWND list)
 
 } // namespace
 
-void HandleListNotice(HWND control, int code)
+bool HandleListMessage(UINT message, WPARAM wParam, LPARAM lParam)
 {
-    if ((code != CBN_KILLFOCUS && code != CBN_DROPDOWN) || !control || !IsList(control))
-        return;
-    if (code == CBN_KILLFOCUS)
-        ShowStart(control);
-    else
-        FitDropDownToEntries(control);
+    auto* control = reinterpret_cast<HWND>(lParam);
+    if (message == FocusArrived()) {
+        ShowStartOfWholeSelection(control);
+        return true;
+    }
+    if (message != WM_COMMAND || !control || !IsList(control))
+        return false;
+    switch (HIWORD(wParam)) {
+    case CBN_SETFOCUS: PostMessageA(GetParent(control), FocusArrived(), 0, lParam); break;
+    case CBN_KILLFOCUS: ShowStart(control); break;
+    case CBN_DROPDOWN: FitDropDownToEntries(control); break;
+    }
+    return false;
 }
 
 } // namespace fendrel::win32

@@ -4,10 +4,14 @@
 
 namespace fendrel::win32 {
 
-// What every window's editable lists do beyond the system's: while a list has no focus, a text too
-// long for its box shows its start (an edit box keeps showing the end that the typing reached),
-// and the drop-down opens as wide as the longest entry. Takes any control's notice and acts only on
-// the lists'.
-void HandleListNotice(HWND control, int code);
+// What every window's editable lists do beyond the system's. A text too long for its box shows its
+// start unless the user is at work in it: while the list has no focus, and when the focus arrives
+// with the whole text selected (by Tab, or as the window opens); a box left to itself shows the end
+// it last reached, where a list's text has its least telling part. The drop-down opens as wide as
+// the longest entry.
+//
+// Takes every message of a window that holds lists; true when the message was the lists' own and
+// is done with (their notices are left for the window to see as well).
+bool HandleListMessage(UINT message, WPARAM wParam, LPARAM lParam);
 
 } // namespace fendrel::win32

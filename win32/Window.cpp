@@ -70,11 +70,10 @@ LRESULT Window::Default(UINT message, WPARAM wParam, LPARAM lParam)
 
 LRESULT Window::OnMessage(UINT message, WPARAM wParam, LPARAM lParam)
 {
-    switch (message) {
-    case WM_COMMAND:
-        HandleListNotice(reinterpret_cast<HWND>(lParam), HIWORD(wParam));
-        OnCommand(LOWORD(wParam), HIWORD(wParam));
+    if (HandleListMessage(message, wParam, lParam))
         return 0;
+    switch (message) {
+    case WM_COMMAND: OnCommand(LOWORD(wParam), HIWORD(wParam)); return 0;
     case WM_DRAWITEM:
         if (controls_ && controls_->Draw(*reinterpret_cast<const DRAWITEMSTRUCT*>(lParam)))
             return TRUE;

@@ -211,16 +211,18 @@ TEST_F(WithStandIns, TheCdTheResizeAndTheOutputDialogsOfferAllFilesLast)
     }
 }
 
-TEST_F(WithStandIns, AListShowsTheStartOfItsTextOnceTheFocusHasLeftIt)
+TEST_F(WithStandIns, AListShowsTheStartOfItsTextUnlessTheUserIsTypingInIt)
 {
     work.Write("machine0.ini", "8111181\r\n"); // no display device, Haswell
     WindowDriver fendrel(ProgramPath(), work.Path());
     ASSERT_EQ(fendrel.TextOf(ids::CboVcard), "no display device");
-    // The window starts with the focus in the video card list, its text selected to the end.
-    ASSERT_GT(fendrel.FirstShownCharacter(ids::CboVcard), 0) << "the text is longer than its box";
+    const auto firstShown = [&] { return fendrel.FirstShownCharacter(ids::CboVcard); };
+    using fendrel::testing::WaitUntil;
+    EXPECT_TRUE(WaitUntil([&] { return firstShown() == 0; })) << "the focus came with the whole text selected";
+    fendrel.PressKeyInList(ids::CboVcard, VK_END);
+    EXPECT_TRUE(WaitUntil([&] { return firstShown() > 0; })) << "the caret at the end, where typing goes on";
     fendrel.PressKey(VK_TAB);
-    fendrel::testing::WaitUntil([&] { return fendrel.FirstShownCharacter(ids::CboVcard) == 0; });
-    EXPECT_EQ(fendrel.FirstShownCharacter(ids::CboVcard), 0);
+    EXPECT_TRUE(WaitUntil([&] { return firstShown() == 0; })) << "once the focus has left";
 }
 
 TEST_F(WithStandIns, EachDropDownIsWideEnoughForItsLongestEntry)
@@ -229,11 +231,8 @@ TEST_F(WithStandIns, EachDropDownIsWideEnoughForItsLongestEntry)
     for (const int list : {ids::CboVcard, ids::CboVmem, ids::CboSound, ids::CboSysmem, ids::CboCPU}) {
         SCOPED_TRACE(list);
         int widest = 0;
-        const auto entries = static_cast<int>(SendMessageA(fendrel.Control(list), CB_GETCOUNT, 0, 0));
-        for (int entry = 0; entry < entries; ++entry) {
-            fendrel.PickFromList(list, entry);
-            widest = std::max(widest, fendrel.TextWidth(list));
-        }
+        for (const std::string& entry : fendrel.EntriesOf(list))
+            widest = std::max(widest, fendrel.TextWidth(list, entry));
         HWND dropDown = fendrel.OpenDropDown(list);
         ASSERT_NE(dropDown, nullptr);
         RECT inside{};

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <vector>
 
 namespace fendrel::windows_test {
@@ -50,6 +51,27 @@ std::string WindowText(HWND window)
 
 // The text box of an editable list.
 HWND TextBoxOf(HWND list) { return FindWindowExA(list, nullptr, "Edit", nullptr); }
+
+// A list's entries, asked for as wide texts: another process's list hands its texts over as it
+// holds them, unconverted.
+std::vector<std::string> Entries(HWND list)
+{
+    std::vector<std::string> entries;
+    const auto count = Send(list, CB_GETCOUNT, 0, 0);
+    for (LRESULT index = 0; index < count; ++index) {
+        wchar_t entry[512] = {};
+        DWORD_PTR length = 0;
+        if (SendMessageTimeoutW(list, CB_GETLBTEXTLEN, static_cast<WPARAM>(index), 0, SMTO_ABORTIFHUNG, 30000,
+                                &length) &&
+            length < std::size(entry))
+            SendMessageTimeoutW(list, CB_GETLBTEXT, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(entry),
+                                SMTO_ABORTIFHUNG, 30000, &length);
+        char narrow[1024] = {};
+        WideCharToMultiByte(CP_UTF8, 0, entry, -1, narrow, sizeof narrow, nullptr, nullptr);
+        entries.emplace_back(narrow);
+    }
+    return entries;
+}
 
 } // namespace
 
@@ -135,15 +157,7 @@ std::vector<std::string> WindowDriver::FileTypesOfferedThenCancel()
         ADD_FAILURE() << "no file dialog came";
         return {};
     }
-    HWND types = GetDlgItem(dialog, 0x470); // "Files of type"
-    std::vector<std::string> offered;
-    const auto count = Send(types, CB_GETCOUNT, 0, 0);
-    for (LRESULT index = 0; index < count; ++index) {
-        char type[512] = {};
-        if (Send(types, CB_GETLBTEXTLEN, static_cast<WPARAM>(index), 0) < static_cast<LRESULT>(sizeof type))
-            Send(types, CB_GETLBTEXT, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(type));
-        offered.emplace_back(type);
-    }
+    const std::vector<std::string> offered = Entries(GetDlgItem(dialog, 0x470)); // "Files of type"
     PostMessageA(dialog, WM_COMMAND, IDCANCEL, 0);
     testing::WaitUntil([&] { return !IsWindowVisible(dialog); }, std::chrono::seconds(30));
     return offered;
@@ -162,13 +176,17 @@ int WindowDriver::FirstShownCharacter(int id) const
     return static_cast<int>(Send(TextBoxOf(Control(id)), EM_GETFIRSTVISIBLELINE, 0, 0));
 }
 
-// From the left edge of the first character to the place just past the last one.
-int WindowDriver::TextWidth(int id) const
+std::vector<std::string> WindowDriver::EntriesOf(int id) const { return Entries(Control(id)); }
+
+// From the left edge of the text's first character to that of a mark put behind it: a box tells
+// where a character is, not where its last one ends.
+int WindowDriver::TextWidth(int id, const std::string& text)
 {
     HWND box = TextBoxOf(Control(id));
-    const auto length = Send(box, WM_GETTEXTLENGTH, 0, 0);
+    const std::string marked = text + "|";
+    Send(box, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(marked.c_str()));
     const auto left = static_cast<short>(LOWORD(Send(box, EM_POSFROMCHAR, 0, 0)));
-    const auto right = static_cast<short>(LOWORD(Send(box, EM_POSFROMCHAR, static_cast<WPARAM>(length), 0)));
+    const auto right = static_cast<short>(LOWORD(Send(box, EM_POSFROMCHAR, text.size(), 0)));
     return right - left;
 }
 
@@ -180,11 +198,19 @@ HWND WindowDriver::OpenDropDown(int id)
 
 void WindowDriver::CloseDropDown(int id) { Send(Control(id), CB_SHOWDROPDOWN, FALSE, 0); }
 
-void WindowDriver::PressKey(WORD key)
+namespace {
+
+void PostKey(HWND window, WORD key)
 {
-    PostMessageA(main_, WM_KEYDOWN, key, 1);
-    PostMessageA(main_, WM_KEYUP, key, 0xC0000001);
+    PostMessageA(window, WM_KEYDOWN, key, 1);
+    PostMessageA(window, WM_KEYUP, key, 0xC0000001);
 }
+
+} // namespace
+
+void WindowDriver::PressKey(WORD key) { PostKey(main_, key); }
+
+void WindowDriver::PressKeyInList(int id, WORD key) { PostKey(TextBoxOf(Control(id)), key); }
 
 std::string WindowDriver::AnswerMessageBox(int button)
 {

@@ -35,14 +35,18 @@ public:
     // The file types the open or save dialog that is up offers, in order; then it is cancelled.
     std::vector<std::string> FileTypesOfferedThenCancel();
     void PickFromList(int id, int index);
-    // Of a list's text box: the first character in view, and the width its text takes in its font.
+    std::vector<std::string> EntriesOf(int id) const;
+    // Of a list's text box: the first character in view; the width a text takes in its font, which
+    // the box is then left showing.
     int FirstShownCharacter(int id) const;
-    int TextWidth(int id) const;
+    int TextWidth(int id, const std::string& text);
     // Opens a list's drop-down as its button does; the drop-down shown (nullptr when none came).
     HWND OpenDropDown(int id);
     void CloseDropDown(int id);
     // A key pressed and let go while the main window is active.
     void PressKey(WORD key);
+    // A key pressed and let go in a list's text box, which has the focus.
+    void PressKeyInList(int id, WORD key);
 
     // The text of the next message box the program shows, answered with the button (OK, Yes,
     // No...); empty when none came in time.
