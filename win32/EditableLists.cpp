@@ -11,11 +11,11 @@ namespace {
 
 constexpr int EntryMargin = 3; // design pixels between an entry's text and each side of the drop-down
 
-// Posted to the list's window when the focus has come to a list: by the time it arrives, the list
-// and the dialog keys have made their selection.
-UINT FocusArrived()
+// Posted to the list's window when the focus has come to a list or its drop-down has closed: by
+// the time it arrives, the list and the dialog keys have made their selection.
+UINT SelectionSettled()
 {
-    static const UINT message = RegisterWindowMessageA("Fendrel.ListFocusArrived");
+    static const UINT message = RegisterWindowMessageA("Fendrel.ListSelectionSettled");
     return message;
 }
 
@@ -98,14 +98,15 @@ void FitDropDownToEntries(HWND list)
 bool HandleListMessage(UINT message, WPARAM wParam, LPARAM lParam)
 {
     auto* control = reinterpret_cast<HWND>(lParam);
-    if (message == FocusArrived()) {
+    if (message == SelectionSettled()) {
         ShowStartOfWholeSelection(control);
         return true;
     }
     if (message != WM_COMMAND || !control || !IsList(control))
         return false;
     switch (HIWORD(wParam)) {
-    case CBN_SETFOCUS: PostMessageA(GetParent(control), FocusArrived(), 0, lParam); break;
+    case CBN_SETFOCUS:
+    case CBN_CLOSEUP: PostMessageA(GetParent(control), SelectionSettled(), 0, lParam); break;
     case CBN_KILLFOCUS: ShowStart(control); break;
     case CBN_DROPDOWN: FitDropDownToEntries(control); break;
     }

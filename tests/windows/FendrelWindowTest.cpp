@@ -211,14 +211,20 @@ TEST_F(WithStandIns, TheCdTheResizeAndTheOutputDialogsOfferAllFilesLast)
     }
 }
 
-TEST_F(WithStandIns, AListShowsTheStartOfItsTextUnlessTheUserIsTypingInIt)
+TEST_F(WithStandIns, AListShowsTheStartOfItsTextUnlessTheUserIsTypingInItAndAPathFieldItsEnd)
 {
     work.Write("machine0.ini", "8111181\r\n"); // no display device, Haswell
+    work.Write("HDD.ini", "C:\\Users\\ann\\Virtual Machines\\installers\\freedos-1.3-live.qcow2\r\n");
     WindowDriver fendrel(ProgramPath(), work.Path());
     ASSERT_EQ(fendrel.TextOf(ids::CboVcard), "no display device");
+    EXPECT_GT(fendrel.FirstShownCharacter(ids::EdtImage), 0) << "the file name at the end of the path";
     const auto firstShown = [&] { return fendrel.FirstShownCharacter(ids::CboVcard); };
     using fendrel::testing::WaitUntil;
     EXPECT_TRUE(WaitUntil([&] { return firstShown() == 0; })) << "the focus came with the whole text selected";
+    ASSERT_NE(fendrel.OpenDropDown(ids::CboVcard), nullptr);
+    ASSERT_GT(firstShown(), 0) << "an open drop-down selects the whole text, the caret at its end";
+    fendrel.CloseDropDown(ids::CboVcard);
+    EXPECT_TRUE(WaitUntil([&] { return firstShown() == 0; })) << "the drop-down closed with the whole text selected";
     fendrel.PressKeyInList(ids::CboVcard, VK_END);
     EXPECT_TRUE(WaitUntil([&] { return firstShown() > 0; })) << "the caret at the end, where typing goes on";
     fendrel.PressKey(VK_TAB);

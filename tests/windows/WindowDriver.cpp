@@ -173,7 +173,8 @@ void WindowDriver::PickFromList(int id, int index)
 // For a single-line text box, the index of its first character in view.
 int WindowDriver::FirstShownCharacter(int id) const
 {
-    return static_cast<int>(Send(TextBoxOf(Control(id)), EM_GETFIRSTVISIBLELINE, 0, 0));
+    HWND box = TextBoxOf(Control(id));
+    return static_cast<int>(Send(box ? box : Control(id), EM_GETFIRSTVISIBLELINE, 0, 0));
 }
 
 std::vector<std::string> WindowDriver::EntriesOf(int id) const { return Entries(Control(id)); }

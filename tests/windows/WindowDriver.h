@@ -36,9 +36,9 @@ public:
     std::vector<std::string> FileTypesOfferedThenCancel();
     void PickFromList(int id, int index);
     std::vector<std::string> EntriesOf(int id) const;
-    // Of a list's text box: the first character in view; the width a text takes in its font, which
-    // the box is then left showing.
+    // Of a text field or a list's text box, the first character in view.
     int FirstShownCharacter(int id) const;
+    // The width a text takes in a list's text box, in its font; the box is left showing it.
     int TextWidth(int id, const std::string& text);
     // Opens a list's drop-down as its button does; the drop-down shown (nullptr when none came).
     HWND OpenDropDown(int id);
