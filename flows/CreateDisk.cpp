@@ -3,7 +3,7 @@
 #include "DialogFilters.h"
 #include "ImageCommands.h"
 #include "ImageFormats.h"
-#include "ProgramInfo.h"
+#include "ReplaceQuestion.h"
 #include "ReportErrors.h"
 
 namespace fendrel {
@@ -45,8 +45,8 @@ void CreateDisk::Create()
         dialogs_.Message("Please select Name/Location");
         return;
     }
-    // qemu-img create truncates whatever is there, and a type change can land on an existing image.
-    if (platform::FileExists(imagePath) && !dialogs_.Ask(imagePath + " already exists. Replace it?"))
+    // A type change can land on an existing image too.
+    if (!MayReplace(dialogs_, imagePath))
         return;
     const CommandLine command =
         CreateImageCommand(emulatorFolder_, imagePath, view_.SizeMegabytes(), view_.ImageType(), host_);

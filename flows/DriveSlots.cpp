@@ -16,7 +16,7 @@ void DriveSlots::DisconnectDrive() { settings_.SetHardDiskImage(""); }
 
 void DriveSlots::LoadCd()
 {
-    const std::string image = dialogs_.OpenFile(DialogFilters::CdImages);
+    const std::string image = dialogs_.OpenFile(DialogFilters::WithAllFiles(DialogFilters::CdImages));
     if (!image.empty())
         settings_.SetCdImage(image);
 }

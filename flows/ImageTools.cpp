@@ -2,6 +2,8 @@
 
 #include "DialogFilters.h"
 #include "ImageCommands.h"
+#include "ProgramInfo.h"
+#include "ReplaceQuestion.h"
 #include "ReportErrors.h"
 
 namespace fendrel {
@@ -45,11 +47,21 @@ void ImageTools::CreateDisk()
         settings_.SetHardDiskImage(created);
 }
 
-void ImageTools::BrowseConvertInput() { view_.SetConvertInput(dialogs_.OpenFile(DialogFilters::ImagesAndAllFiles)); }
+void ImageTools::BrowseConvertInput()
+{
+    view_.SetConvertInput(dialogs_.OpenFile(DialogFilters::WithAllFiles(DialogFilters::Images)));
+}
 
-void ImageTools::BrowseConvertOutput() { view_.SetConvertOutput(dialogs_.SaveFile(DialogFilters::Images)); }
+// The save dialog never asks about replacing a file: Convert does, when it writes.
+void ImageTools::BrowseConvertOutput()
+{
+    view_.SetConvertOutput(dialogs_.SaveFile(DialogFilters::WithAllFiles(DialogFilters::Images)));
+}
 
-void ImageTools::BrowseImageToResize() { view_.SetImageToResize(dialogs_.OpenFile(DialogFilters::Images)); }
+void ImageTools::BrowseImageToResize()
+{
+    view_.SetImageToResize(dialogs_.OpenFile(DialogFilters::WithAllFiles(DialogFilters::Images)));
+}
 
 void ImageTools::Convert()
 {
@@ -63,6 +75,13 @@ void ImageTools::Convert()
         dialogs_.Message("Output Filename is missing");
         return;
     }
+    // qemu-img would read the image while it truncates it.
+    if (platform::IsSameFile(input, output)) {
+        dialogs_.Message(output + " is the Input Image itself. Choose another Output Image.");
+        return;
+    }
+    if (!MayReplace(dialogs_, output))
+        return;
     const CommandLine command = ConvertImageCommand(settings_.EmulatorFolder(), input, output, host_);
     ReportErrors(dialogs_, [&] {
         ProgramJob& job = StartJob(command, {"converting", input});

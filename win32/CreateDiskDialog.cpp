@@ -146,7 +146,7 @@ LRESULT CreateDiskDialog::OnMessage(UINT message, WPARAM wParam, LPARAM lParam)
 
 std::string CreateDiskDialog::ImagePath() const { return TextOf(Control(ids::EdtDSK)); }
 
-void CreateDiskDialog::SetImagePath(const std::string& path) { SetText(Control(ids::EdtDSK), path); }
+void CreateDiskDialog::SetImagePath(const std::string& path) { SetPathText(Control(ids::EdtDSK), path); }
 
 std::string CreateDiskDialog::SizeMegabytes() const { return TextOf(Control(ids::lblSize)); }
 

@@ -57,6 +57,12 @@ void ShowText(HWND control, const std::string& text)
         SetText(control, text);
 }
 
+void ShowPath(HWND field, const std::string& path)
+{
+    if (TextOf(field) != path)
+        SetPathText(field, path);
+}
+
 } // namespace
 
 MainWindow::MainWindow(Pictures& pictures, UserDialogs& dialogs, JobWatch& jobs)
@@ -262,14 +268,14 @@ void MainWindow::ShowField(Field field)
         break;
     case Field::UsbMouse: SetTicked(Control(ids::chkUSB), settings_.UsbMouse()); break;
     case Field::FullScreen: SetTicked(Control(ids::ChkFullScreen), settings_.FullScreen()); break;
-    case Field::HardDiskImage: ShowText(Control(ids::EdtImage), settings_.HardDiskImage()); break;
-    case Field::CdImage: ShowText(Control(ids::EdtCdrom), settings_.CdImage()); break;
+    case Field::HardDiskImage: ShowPath(Control(ids::EdtImage), settings_.HardDiskImage()); break;
+    case Field::CdImage: ShowPath(Control(ids::EdtCdrom), settings_.CdImage()); break;
     case Field::Boot:
         SetTicked(Control(ids::OptBoot0), settings_.Boot() == BootDevice::HardDisk);
         SetTicked(Control(ids::OptBoot1), settings_.Boot() == BootDevice::CdRom);
         break;
     case Field::ExtraOptions: ShowText(Control(ids::TxtCustom), settings_.ExtraOptions()); break;
-    case Field::EmulatorFolder: ShowText(Control(ids::EdtBase), settings_.EmulatorFolder()); break;
+    case Field::EmulatorFolder: ShowPath(Control(ids::EdtBase), settings_.EmulatorFolder()); break;
     case Field::Accelerate: SetTicked(Control(ids::ChkAccel), settings_.Accelerate()); break;
     }
     showing_ = wasShowing;
@@ -367,11 +373,11 @@ bool MainWindow::ToolClicked(int id)
 }
 
 std::string MainWindow::ConvertInput() const { return TextOf(Control(ids::EdtImgInput)); }
-void MainWindow::SetConvertInput(const std::string& path) { SetText(Control(ids::EdtImgInput), path); }
+void MainWindow::SetConvertInput(const std::string& path) { SetPathText(Control(ids::EdtImgInput), path); }
 std::string MainWindow::ConvertOutput() const { return TextOf(Control(ids::EdtImgOutput)); }
-void MainWindow::SetConvertOutput(const std::string& path) { SetText(Control(ids::EdtImgOutput), path); }
+void MainWindow::SetConvertOutput(const std::string& path) { SetPathText(Control(ids::EdtImgOutput), path); }
 std::string MainWindow::ImageToResize() const { return TextOf(Control(ids::EdtImageToResize)); }
-void MainWindow::SetImageToResize(const std::string& path) { SetText(Control(ids::EdtImageToResize), path); }
+void MainWindow::SetImageToResize(const std::string& path) { SetPathText(Control(ids::EdtImageToResize), path); }
 std::string MainWindow::ResizeAmount() const { return TextOf(Control(ids::SpinSize)); }
 
 void MainWindow::SetResizeAmount(int amount) { SendMessageA(Control(ids::SpinSizeArrows), UDM_SETPOS32, 0, amount); }

@@ -17,6 +17,16 @@ inline std::string TextOf(HWND control)
 
 inline void SetText(HWND control, const std::string& text) { SetWindowTextA(control, text.c_str()); }
 
+// A path too long for its field shows its end, where the file name is: a field given a text shows
+// its start.
+inline void SetPathText(HWND field, const std::string& path)
+{
+    SetText(field, path);
+    const auto end = static_cast<WPARAM>(GetWindowTextLengthA(field));
+    SendMessageA(field, EM_SETSEL, end, static_cast<LPARAM>(end));
+    SendMessageA(field, EM_SCROLLCARET, 0, 0);
+}
+
 inline bool IsTicked(HWND box) { return SendMessageA(box, BM_GETCHECK, 0, 0) == BST_CHECKED; }
 
 inline void SetTicked(HWND box, bool on) { SendMessageA(box, BM_SETCHECK, on ? BST_CHECKED : BST_UNCHECKED, 0); }

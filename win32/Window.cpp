@@ -1,5 +1,7 @@
 #include "Window.h"
 
+#include "EditableLists.h"
+
 namespace fendrel::win32 {
 
 Window::Window(Pictures& pictures) : pictures_(pictures) {}
@@ -104,6 +106,8 @@ LRESULT Window::Default(UINT message, WPARAM wParam, LPARAM lParam)
 
 LRESULT Window::OnMessage(UINT message, WPARAM wParam, LPARAM lParam)
 {
+    if (HandleListMessage(message, wParam, lParam))
+        return 0;
     switch (message) {
     case WM_COMMAND: OnCommand(LOWORD(wParam), HIWORD(wParam)); return 0;
     case WM_DRAWITEM:

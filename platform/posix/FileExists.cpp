@@ -11,6 +11,14 @@ bool FileExists(const std::string& path)
     return stat(path.c_str(), &status) == 0 && !S_ISDIR(status.st_mode);
 }
 
+bool IsSameFile(const std::string& path, const std::string& otherPath)
+{
+    struct stat one {};
+    struct stat other {};
+    return stat(path.c_str(), &one) == 0 && stat(otherPath.c_str(), &other) == 0 && one.st_dev == other.st_dev &&
+           one.st_ino == other.st_ino;
+}
+
 bool ProgramExists(const std::string& path) { return FileExists(path); }
 
 } // namespace fendrel::platform

@@ -1,5 +1,6 @@
 #include "MainWindow.h"
 
+#include "EditableLists.h"
 #include "Pictures.h"
 #include "ProgramInfo.h"
 #include "QtScreens.h"
@@ -107,6 +108,7 @@ void MainWindow::FillChoiceTables()
             for (std::string_view entry : list.table)
                 control.addItem(Text(entry));
         }
+        FitDropDownToEntries(control);
         ShowField(list.field);
     }
 }

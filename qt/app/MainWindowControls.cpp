@@ -1,5 +1,6 @@
 #include "MainWindowControls.h"
 
+#include "EditableLists.h"
 #include "Look.h"
 #include "Pictures.h"
 #include "Placing.h"
@@ -53,6 +54,7 @@ QComboBox* List(QWidget& form, const char* name, const QRect& place)
     list->setInsertPolicy(QComboBox::NoInsert);
     list->setCompleter(nullptr);
     list->setMaxVisibleItems(20);
+    ShowStartUnlessTyping(*list);
     return list;
 }
 

@@ -79,9 +79,11 @@ std::string QtUserDialogs::OpenFile(const std::string& filter)
     return Bytes(QFileDialog::getOpenFileName(ActiveWindow(), {}, {}, QtFileFilter(filter)));
 }
 
+// Whether a file may be replaced is for the action to ask, when it writes.
 std::string QtUserDialogs::SaveFile(const std::string& filter)
 {
-    return Bytes(QFileDialog::getSaveFileName(ActiveWindow(), {}, {}, QtFileFilter(filter)));
+    return Bytes(QFileDialog::getSaveFileName(ActiveWindow(), {}, {}, QtFileFilter(filter), nullptr,
+                                              QFileDialog::DontConfirmOverwrite));
 }
 
 std::string QtUserDialogs::ChooseFolder() { return Bytes(QFileDialog::getExistingDirectory(ActiveWindow())); }

@@ -1,5 +1,6 @@
 #include "CreateDiskDialog.h"
 
+#include "EditableLists.h"
 #include "ImageFormats.h"
 #include "Look.h"
 #include "Placing.h"
@@ -54,6 +55,7 @@ void CreateDiskDialog::BuildControls()
     CboType->setEditable(true);
     CboType->setInsertPolicy(QComboBox::NoInsert);
     CboType->setCompleter(nullptr); // every keystroke stands as typed, never completed to a list entry
+    ShowStartUnlessTyping(*CboType);
     ChkUse = Place<QCheckBox>(*this, "ChkUse", {256, 80, 46, 19}, "Load");
     CmdCreate = Place<QPushButton>(*this, "CmdCreate", {312, 80, 81, 24}, "Create");
     CmdCreate->setEnabled(false);
@@ -75,6 +77,7 @@ void CreateDiskDialog::Prepare()
     EdtDSK->clear();
     for (const auto type : ImageTypes)
         CboType->addItem(Text(type));
+    FitDropDownToEntries(*CboType);
     CboType->setCurrentIndex(0);
 
     connect(TrackBar1, &QSlider::valueChanged, this, &CreateDiskDialog::SizeChanged);

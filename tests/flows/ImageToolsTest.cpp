@@ -2,9 +2,11 @@
 #include "RecordingLog.h"
 #include "ScriptedDialogs.h"
 #include "ScriptedPrograms.h"
+#include "TestFolder.h"
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -162,6 +164,48 @@ TEST_F(ImageToolsTest, ConversionsShareOneProgressAndOnlyAFailureIsTold)
                                   R"("/opt/qemu/qemu-img" convert -p -O vmdk "/vm/in.qcow2" "/vm/second.vmdk")"}));
 }
 
+TEST_F(ImageToolsTest, ConvertAsksBeforeReplacingAnOutputAndRefusesTheInputItself)
+{
+    TestFolder folder;
+    folder.Write("in.qcow2", "an image");
+    folder.Write("out.vdi", "an older copy");
+    const std::string input = folder / "in.qcow2";
+    const std::string existing = folder / "out.vdi";
+    const std::string inputAgain = folder.Path() + "/./in.qcow2";
+    const ScriptedDialogs::Call replace{Kind::Question, existing + " already exists. Replace it?"};
+    const struct {
+        std::string output;
+        std::optional<bool> answer; // to the question, when one comes
+        std::vector<ScriptedDialogs::Call> shown;
+        bool starts;
+    } cases[] = {
+        {folder / "new.vdi", std::nullopt, {}, true},
+        {existing, false, {replace}, false},
+        {existing, true, {replace}, true},
+        {input,
+         std::nullopt,
+         {{Kind::Message, input + " is the Input Image itself. Choose another Output Image."}},
+         false},
+        {inputAgain,
+         std::nullopt,
+         {{Kind::Message, inputAgain + " is the Input Image itself. Choose another Output Image."}},
+         false},
+    };
+    view.input = input;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.output + (c.answer ? *c.answer ? ", Yes" : ", No" : ""));
+        dialogs.Forget();
+        if (c.answer)
+            dialogs.AnswerQuestion(*c.answer);
+        view.output = c.output;
+        const std::size_t started = programs.jobs.size();
+        tools.Convert();
+        EXPECT_EQ(dialogs.Calls(), c.shown);
+        EXPECT_EQ(programs.jobs.size(), started + (c.starts ? 1 : 0));
+        ASSERT_TRUE(programs.AwaitAllReported());
+    }
+}
+
 TEST_F(ImageToolsTest, CommandsAndOutcomesGoToTheLogOnlyWhenAskedFor)
 {
     view.toResize = "/vm/d.qcow2";
@@ -201,8 +245,8 @@ TEST_F(ImageToolsTest, BrowsesFillTheirFieldsAndACancelEmptiesThem)
         ScriptedDialogs::Call dialog;
     } cases[] = {
         {&ImageTools::BrowseConvertInput, &ToolsView::input, {Kind::OpenFile, images + "|*.*|*.*"}},
-        {&ImageTools::BrowseConvertOutput, &ToolsView::output, {Kind::SaveFile, images}},
-        {&ImageTools::BrowseImageToResize, &ToolsView::toResize, {Kind::OpenFile, images}},
+        {&ImageTools::BrowseConvertOutput, &ToolsView::output, {Kind::SaveFile, images + "|*.*|*.*"}},
+        {&ImageTools::BrowseImageToResize, &ToolsView::toResize, {Kind::OpenFile, images + "|*.*|*.*"}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.dialog.text);

@@ -419,3 +419,93 @@ TEST(FendrelKeys, ArrowsMoveBetweenTheBootButtonsAndLeaveNoOtherControl)
     fendrel.PressKeys({VK_SHIFT, VK_TAB});
     EXPECT_EQ(fendrel.AwaitFocusOn(ids::SpeedButton8), ids::SpeedButton8);
 }
+
+TEST_F(WithStandIns, ConvertAsksBeforeReplacingAnExistingOutputAndNoStartsNothing)
+{
+    work.Write("in.qcow2", "an image");
+    work.Write("out.vdi", "an older copy");
+    WindowDriver fendrel(ProgramPath(), work.Path());
+    fendrel.Click(ids::ChkDebug);
+    fendrel.Click(ids::BtnBrowseBase1);
+    fendrel.AnswerFileDialog(work / "in.qcow2");
+    fendrel.Click(ids::BtnBrowseBase2);
+    fendrel.AnswerFileDialog(work / "out.vdi");
+    ASSERT_EQ(fendrel.TextOf(ids::EdtImgOutput), work / "out.vdi") << "the save dialog takes it without asking";
+
+    const std::string question = work / "out.vdi" + " already exists. Replace it?";
+    fendrel.Click(ids::SpeedButton8);
+    EXPECT_EQ(fendrel.AnswerMessageBox(IDNO), question);
+    fendrel.Click(ids::SpeedButton8);
+    EXPECT_EQ(fendrel.AnswerMessageBox(IDYES), question);
+    const std::string command =
+        "\"" + base + "\\qemu-img\" convert -p -O vdi \"" + work / "in.qcow2" + "\" \"" + work / "out.vdi" + "\"";
+    EXPECT_EQ(LaunchedLine("qemu-img"), command);
+    // Every start is echoed in the debug window as it happens: one start, after the Yes.
+    HWND debug = fendrel.WaitForWindow(fendrel::controls::DebugWindowClass);
+    ASSERT_NE(debug, nullptr);
+    const std::string log = fendrel.TextIn(debug, fendrel::controls::Dbg::Memo1);
+    EXPECT_EQ(log.find(command), log.rfind(command)) << log;
+
+    fendrel.Click(ids::BtnBrowseBase2);
+    fendrel.AnswerFileDialog(work / "in.qcow2");
+    fendrel.Click(ids::SpeedButton8);
+    EXPECT_EQ(fendrel.AnswerMessageBox(),
+              work / "in.qcow2" + " is the Input Image itself. Choose another Output Image.");
+}
+
+TEST_F(WithStandIns, TheCdTheResizeAndTheOutputDialogsOfferAllFilesLast)
+{
+    const std::vector<std::string> images{"qcow", "qcow2", "qed", "vdi", "vmdk", "vhd", "vhdx", "luks", "*.*"};
+    const struct {
+        int button;
+        std::vector<std::string> types;
+    } dialogs[] = {
+        {ids::SpeedButton6, {"iso", "*.*"}},
+        {ids::BtnBrowseResize, images},
+        {ids::BtnBrowseBase2, images},
+    };
+    WindowDriver fendrel(ProgramPath(), work.Path());
+    for (const auto& dialog : dialogs) {
+        SCOPED_TRACE(dialog.button);
+        fendrel.Click(dialog.button);
+        EXPECT_EQ(fendrel.FileTypesOfferedThenCancel(), dialog.types);
+    }
+}
+
+TEST_F(WithStandIns, AListShowsTheStartOfItsTextUnlessTheUserIsTypingInItAndAPathFieldItsEnd)
+{
+    work.Write("machine0.ini", "8111181\r\n"); // no display device, Haswell
+    work.Write("HDD.ini", "C:\\Users\\ann\\Virtual Machines\\installers\\freedos-1.3-live.qcow2\r\n");
+    WindowDriver fendrel(ProgramPath(), work.Path());
+    ASSERT_EQ(fendrel.TextOf(ids::CboVcard), "no display device");
+    EXPECT_GT(fendrel.FirstShownCharacter(ids::EdtImage), 0) << "the file name at the end of the path";
+    const auto firstShown = [&] { return fendrel.FirstShownCharacter(ids::CboVcard); };
+    using fendrel::testing::WaitUntil;
+    EXPECT_TRUE(WaitUntil([&] { return firstShown() == 0; })) << "the focus came with the whole text selected";
+    ASSERT_NE(fendrel.OpenDropDown(ids::CboVcard), nullptr);
+    ASSERT_GT(firstShown(), 0) << "an open drop-down selects the whole text, the caret at its end";
+    fendrel.CloseDropDown(ids::CboVcard);
+    EXPECT_TRUE(WaitUntil([&] { return firstShown() == 0; })) << "the drop-down closed with the whole text selected";
+    ASSERT_EQ(fendrel.AwaitFocusOn(ids::CboVcard), ids::CboVcard);
+    fendrel.PressKeys({VK_END});
+    EXPECT_TRUE(WaitUntil([&] { return firstShown() > 0; })) << "the caret at the end, where typing goes on";
+    fendrel.PressKeys({VK_TAB});
+    EXPECT_TRUE(WaitUntil([&] { return firstShown() == 0; })) << "once the focus has left";
+}
+
+TEST_F(WithStandIns, EachDropDownIsWideEnoughForItsLongestEntry)
+{
+    WindowDriver fendrel(ProgramPath(), work.Path());
+    for (const int list : {ids::CboVcard, ids::CboVmem, ids::CboSound, ids::CboSysmem, ids::CboCPU}) {
+        SCOPED_TRACE(list);
+        int widest = 0;
+        for (const std::string& entry : fendrel.EntriesOf(list))
+            widest = std::max(widest, fendrel.TextWidth(list, entry));
+        HWND dropDown = fendrel.OpenDropDown(list);
+        ASSERT_NE(dropDown, nullptr);
+        RECT inside{};
+        GetClientRect(dropDown, &inside);
+        EXPECT_GE(inside.right, widest) << "beside the scroll bar, if any";
+        fendrel.CloseDropDown(list);
+    }
+}

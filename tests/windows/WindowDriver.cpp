@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <vector>
 
 namespace fendrel::windows_test {
@@ -46,6 +47,30 @@ std::string WindowText(HWND window)
     // WM_GETTEXT reaches controls of another process, where GetWindowText would not ask them.
     Send(window, WM_GETTEXT, sizeof text, reinterpret_cast<LPARAM>(text));
     return text;
+}
+
+// The text box of an editable list.
+HWND TextBoxOf(HWND list) { return FindWindowExA(list, nullptr, "Edit", nullptr); }
+
+// A list's entries, asked for as wide texts: another process's list hands its texts over as it
+// holds them, unconverted.
+std::vector<std::string> Entries(HWND list)
+{
+    std::vector<std::string> entries;
+    const auto count = Send(list, CB_GETCOUNT, 0, 0);
+    for (LRESULT index = 0; index < count; ++index) {
+        wchar_t entry[512] = {};
+        DWORD_PTR length = 0;
+        if (SendMessageTimeoutW(list, CB_GETLBTEXTLEN, static_cast<WPARAM>(index), 0, SMTO_ABORTIFHUNG, 30000,
+                                &length) &&
+            length < std::size(entry))
+            SendMessageTimeoutW(list, CB_GETLBTEXT, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(entry),
+                                SMTO_ABORTIFHUNG, 30000, &length);
+        char narrow[1024] = {};
+        WideCharToMultiByte(CP_UTF8, 0, entry, -1, narrow, sizeof narrow, nullptr, nullptr);
+        entries.emplace_back(narrow);
+    }
+    return entries;
 }
 
 } // namespace
@@ -98,6 +123,8 @@ std::string WindowDriver::Title() const { return WindowText(main_); }
 
 std::string WindowDriver::TextOf(int id) const { return WindowText(Control(id)); }
 
+std::string WindowDriver::TextIn(HWND window, int id) const { return WindowText(GetDlgItem(window, id)); }
+
 bool WindowDriver::IsTicked(int id) const { return Send(Control(id), BM_GETCHECK, 0, 0) == BST_CHECKED; }
 
 void WindowDriver::Click(int id) { ClickIn(main_, id); }
@@ -121,6 +148,19 @@ void WindowDriver::AnswerFileDialog(const std::string& path)
             Send(field, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(path.c_str()));
     PostMessageA(dialog, WM_COMMAND, IDOK, 0);
     testing::WaitUntil([&] { return !IsWindowVisible(dialog); }, std::chrono::seconds(30));
+}
+
+std::vector<std::string> WindowDriver::FileTypesOfferedThenCancel()
+{
+    HWND dialog = WaitForWindow("#32770");
+    if (!dialog) {
+        ADD_FAILURE() << "no file dialog came";
+        return {};
+    }
+    const std::vector<std::string> offered = Entries(GetDlgItem(dialog, 0x470)); // "Files of type"
+    PostMessageA(dialog, WM_COMMAND, IDCANCEL, 0);
+    testing::WaitUntil([&] { return !IsWindowVisible(dialog); }, std::chrono::seconds(30));
+    return offered;
 }
 
 void WindowDriver::PickFromList(int id, int index)
@@ -187,6 +227,35 @@ void WindowDriver::TypeInto(int id, const std::string& text)
     for (const char c : text)
         Send(Control(id), WM_CHAR, static_cast<unsigned char>(c), 1);
 }
+
+// For a single-line text box, the index of its first character in view.
+int WindowDriver::FirstShownCharacter(int id) const
+{
+    HWND box = TextBoxOf(Control(id));
+    return static_cast<int>(Send(box ? box : Control(id), EM_GETFIRSTVISIBLELINE, 0, 0));
+}
+
+std::vector<std::string> WindowDriver::EntriesOf(int id) const { return Entries(Control(id)); }
+
+// From the left edge of the text's first character to that of a mark put behind it: a box tells
+// where a character is, not where its last one ends.
+int WindowDriver::TextWidth(int id, const std::string& text)
+{
+    HWND box = TextBoxOf(Control(id));
+    const std::string marked = text + "|";
+    Send(box, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(marked.c_str()));
+    const auto left = static_cast<short>(LOWORD(Send(box, EM_POSFROMCHAR, 0, 0)));
+    const auto right = static_cast<short>(LOWORD(Send(box, EM_POSFROMCHAR, text.size(), 0)));
+    return right - left;
+}
+
+HWND WindowDriver::OpenDropDown(int id)
+{
+    Send(Control(id), CB_SHOWDROPDOWN, TRUE, 0);
+    return WaitForWindow("ComboLBox");
+}
+
+void WindowDriver::CloseDropDown(int id) { Send(Control(id), CB_SHOWDROPDOWN, FALSE, 0); }
 
 std::string WindowDriver::AnswerMessageBox(int button)
 {

@@ -22,6 +22,7 @@ public:
     HWND Control(int id) const { return GetDlgItem(main_, id); }
     std::string Title() const;
     std::string TextOf(int id) const;
+    std::string TextIn(HWND window, int id) const;
     bool IsTicked(int id) const;
 
     // A click on a button or box; returns at once, so a box it opens can be answered.
@@ -31,6 +32,8 @@ public:
     HWND WaitForWindow(const char* className) const;
     // Types the path into the open or save dialog that is up and confirms it.
     void AnswerFileDialog(const std::string& path);
+    // The file types the open or save dialog that is up offers, in order; then it is cancelled.
+    std::vector<std::string> FileTypesOfferedThenCancel();
     void PickFromList(int id, int index);
     // The characters typed into a control, as the keyboard would send them.
     void TypeInto(int id, const std::string& text);
@@ -46,6 +49,14 @@ public:
     // Makes the window the active one, as a click on its title bar does.
     void Activate(HWND window);
 
+    std::vector<std::string> EntriesOf(int id) const;
+    // Of a text field or a list's text box, the first character in view.
+    int FirstShownCharacter(int id) const;
+    // The width a text takes in a list's text box, in its font; the box is left showing it.
+    int TextWidth(int id, const std::string& text);
+    // Opens a list's drop-down as its button does; the drop-down shown (nullptr when none came).
+    HWND OpenDropDown(int id);
+    void CloseDropDown(int id);
     // The text of the next message box the program shows, answered with the button (IDOK,
     // IDYES ...); empty when none came in time.
     std::string AnswerMessageBox(int button = IDOK);

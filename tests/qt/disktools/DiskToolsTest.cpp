@@ -93,7 +93,7 @@ TEST_F(WindowsDiskToolsTest, ConvertStartsQemuImgWithTheBrowsedImages)
     ASSERT_TRUE(RunEventsUntil([&] { return LogShows("qemu-img ended"); }));
     EXPECT_EQ(debugWindow.Log(), expected + "\r\nqemu-img ended with exit status 0\r\n");
     EXPECT_EQ(dialogs.Calls(), (std::vector<ScriptedDialogs::Call>{{Kind::OpenFile, ImageFilterWithAllFiles},
-                                                                   {Kind::SaveFile, ImageFilter}}))
+                                                                   {Kind::SaveFile, ImageFilterWithAllFiles}}))
         << "no completion message";
 }
 
@@ -112,8 +112,9 @@ TEST_F(WindowsDiskToolsTest, ResizeAddsTheAmountInTheUnitShown)
               (std::vector<std::string>{R"("C:\Program Files\QEMU\qemu-img" resize "D:\vm\disk.qcow2" +12M)",
                                         R"("C:\Program Files\QEMU\qemu-img" resize "D:\vm\disk.qcow2" +5G)"}));
     ASSERT_TRUE(RunEventsUntil([&] { return dialogs.Messages().size() == 2; }));
-    EXPECT_EQ(dialogs.Calls(), (std::vector<ScriptedDialogs::Call>{
-                                   {Kind::OpenFile, ImageFilter}, {Kind::Message, "Done"}, {Kind::Message, "Done"}}));
+    EXPECT_EQ(dialogs.Calls(),
+              (std::vector<ScriptedDialogs::Call>{
+                  {Kind::OpenFile, ImageFilterWithAllFiles}, {Kind::Message, "Done"}, {Kind::Message, "Done"}}));
     EXPECT_FALSE(debugWindow.isVisible()) << "Debug is not ticked";
     EXPECT_EQ(debugWindow.Log(), "");
 }
@@ -213,6 +214,31 @@ TEST_F(DiskToolsTest, ConvertShowsProgressSharedByTheConversionsThatRun)
     EXPECT_TRUE(bar.isHidden());
     EXPECT_EQ(dialogs.Errors(),
               std::vector<std::string>{"qemu-img: error while writing at byte 0: No space left on device"});
+}
+
+TEST_F(DiskToolsTest, ConvertAsksBeforeReplacingAnOutputAndRefusesTheInputItself)
+{
+    folder.Write("in.qcow2", "an image");
+    folder.Write("out.vdi", "an older copy");
+    const std::string input = folder / "in.qcow2";
+    const std::string output = folder / "out.vdi";
+    Browse("BtnBrowseBase1", input);
+    Browse("BtnBrowseBase2", output);
+    dialogs.Forget();
+    for (const bool yes : {false, true}) {
+        dialogs.AnswerQuestion(yes);
+        Click("SpeedButton8");
+        EXPECT_EQ(programs.jobs.size(), yes ? 1u : 0u);
+    }
+    EXPECT_EQ(dialogs.Questions(), std::vector<std::string>(2, output + " already exists. Replace it?"));
+
+    dialogs.Forget();
+    Browse("BtnBrowseBase2", folder.Path() + "/./in.qcow2");
+    Click("SpeedButton8");
+    EXPECT_EQ(dialogs.Messages(),
+              std::vector<std::string>{folder.Path() +
+                                       "/./in.qcow2 is the Input Image itself. Choose another Output Image."});
+    EXPECT_EQ(programs.jobs.size(), 1u);
 }
 
 TEST_F(DiskToolsTest, MissingImagesAreReportedAndNothingStarts)
@@ -315,7 +341,7 @@ TEST_F(DiskToolsTest, DriveSlotsFillAndEmptyTheirFieldsAndStartTheIndicatorOnRea
         const char* field;
         std::string filter;
     } driveSlots[] = {{"SpeedButton4", "SpeedButton5", "EdtImage", "*.*|*.*"},
-                      {"SpeedButton6", "SpeedButton7", "EdtCdrom", "iso|*.iso"}};
+                      {"SpeedButton6", "SpeedButton7", "EdtCdrom", "iso|*.iso|*.*|*.*"}};
     for (const auto& slot : driveSlots) {
         SCOPED_TRACE(slot.field);
         dialogs.Forget();

@@ -4,9 +4,11 @@
 #include "ReportErrors.h"
 #include "ScriptedDialogs.h"
 
+#include <QFileDialog>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -62,6 +64,31 @@ TEST_F(QtBoxes, AQuestionIsAnsweredNoByEnterAndYesOnlyByItsButton)
     });
     EXPECT_TRUE(dialogs.Ask("/vm/disk.img already exists. Replace it?"));
     EXPECT_EQ(shown, "/vm/disk.img already exists. Replace it?");
+}
+
+TEST_F(QtBoxes, TheSaveDialogTakesAnExistingFileWithoutAskingAboutReplacingIt)
+{
+    folder.Write("disk.qcow2", "an image");
+    const std::string existing = folder / "disk.qcow2";
+    // A replace question, should one come, is answered Yes so that the dialog still ends.
+    bool asked = false;
+    QTimer replaceQuestion;
+    replaceQuestion.setInterval(0);
+    QObject::connect(&replaceQuestion, &QTimer::timeout, [&] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            asked = true;
+            box->button(QMessageBox::Yes)->click();
+        }
+    });
+    AnswerNextModal([&](QWidget& modal) {
+        auto& dialog = dynamic_cast<QFileDialog&>(modal);
+        replaceQuestion.start();
+        dialog.selectFile(QString::fromStdString(existing));
+        static_cast<QDialog&>(dialog).accept(); // as its Save button does
+    });
+    QtUserDialogs dialogs;
+    EXPECT_EQ(dialogs.SaveFile("qcow2|*.qcow2"), existing);
+    EXPECT_FALSE(asked);
 }
 
 TEST_F(QtBoxes, EveryBoxCarriesTheProgramsTitleAndIsWideEnoughToShowIt)

@@ -1,0 +1,38 @@
+#include "EditableLists.h"
+
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QLineEdit>
+#include <QScrollBar>
+
+namespace fendrel {
+
+void ShowStartUnlessTyping(QComboBox& list)
+{
+    QLineEdit* text = list.lineEdit();
+    // A text given while the user is elsewhere, even one the box had already: setting it puts the
+    // caret at its end. A text being typed keeps its caret (a given text is never a modified one).
+    QObject::connect(text, &QLineEdit::cursorPositionChanged, &list, [&list, text] {
+        if (!list.hasFocus() && !text->isModified())
+            text->setCursorPosition(0);
+    });
+    // Told once the focus events have been handled, the list's own selection on arrival included.
+    QObject::connect(qApp, &QApplication::focusChanged, &list, [&list, text](QWidget* from, QWidget* to) {
+        const qsizetype length = text->text().size();
+        if (from == &list)
+            text->setCursorPosition(0);
+        else if (to == &list && length > 0 && text->selectionStart() == 0 && text->selectionLength() == length)
+            text->setSelection(static_cast<int>(length), -static_cast<int>(length)); // the caret at the start
+    });
+}
+
+void FitDropDownToEntries(QComboBox& list)
+{
+    QAbstractItemView& view = *list.view();
+    int width = view.sizeHintForColumn(0) + 2 * view.frameWidth();
+    if (list.count() > list.maxVisibleItems())
+        width += view.verticalScrollBar()->sizeHint().width();
+    view.setMinimumWidth(width);
+}
+
+} // namespace fendrel
