@@ -6,7 +6,7 @@
 #include "JobWatch.h"
 #include "MainWindow.h"
 #include "Pictures.h"
-#include "Win32Dialogs.h"
+#include "Win32UserDialogs.h"
 
 #include <memory>
 

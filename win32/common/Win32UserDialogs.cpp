@@ -1,4 +1,4 @@
-#include "Win32Dialogs.h"
+#include "Win32UserDialogs.h"
 
 #include <windows.h>
 

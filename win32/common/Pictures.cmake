@@ -35,7 +35,7 @@ function(fendrel_make_pictures)
     DEPENDS ${icon_pngs} VERBATIM)
   list(APPEND outputs ${icon})
 
-  configure_file(${CMAKE_CURRENT_SOURCE_DIR}/fendrel.manifest.in ${folder}/fendrel.manifest @ONLY)
+  configure_file(${CMAKE_CURRENT_FUNCTION_LIST_DIR}/fendrel.manifest.in ${folder}/fendrel.manifest @ONLY)
   set(rc ${folder}/fendrel_pictures.rc)
   file(CONFIGURE OUTPUT ${rc} @ONLY CONTENT [[
 // The program's icon, manifest and pictures.
