@@ -1,4 +1,4 @@
-#include "ConvertProgress.h"
+#include "flows/ConvertProgress.h"
 
 namespace fendrel {
 

@@ -1,10 +1,10 @@
-#include "CreateDisk.h"
+#include "flows/CreateDisk.h"
 
-#include "DialogFilters.h"
-#include "ImageCommands.h"
-#include "ImageFormats.h"
-#include "ReplaceQuestion.h"
-#include "ReportErrors.h"
+#include "flows/DialogFilters.h"
+#include "flows/ImageCommands.h"
+#include "flows/ImageFormats.h"
+#include "flows/ReplaceQuestion.h"
+#include "flows/ReportErrors.h"
 
 namespace fendrel {
 

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "DebugLog.h"
-#include "HostConventions.h"
-#include "JobWatch.h"
-#include "UserDialogs.h"
+#include "flows/UserDialogs.h"
+#include "jobs/DebugLog.h"
+#include "jobs/JobWatch.h"
+#include "machine/HostConventions.h"
 
 #include <string>
 

@@ -1,6 +1,6 @@
-#include "DriveSlots.h"
+#include "flows/DriveSlots.h"
 
-#include "DialogFilters.h"
+#include "flows/DialogFilters.h"
 
 namespace fendrel {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "MachineSettings.h"
-#include "UserDialogs.h"
+#include "flows/UserDialogs.h"
+#include "machine/MachineSettings.h"
 
 namespace fendrel {
 

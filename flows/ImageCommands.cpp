@@ -1,6 +1,6 @@
-#include "ImageCommands.h"
+#include "flows/ImageCommands.h"
 
-#include "ImageFormats.h"
+#include "flows/ImageFormats.h"
 
 namespace fendrel {
 

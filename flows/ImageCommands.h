@@ -1,7 +1,7 @@
 #pragma once
 
-#include "CommandLine.h"
-#include "HostConventions.h"
+#include "machine/CommandLine.h"
+#include "machine/HostConventions.h"
 
 #include <string>
 

@@ -1,4 +1,4 @@
-#include "ImageFormats.h"
+#include "flows/ImageFormats.h"
 
 #include <algorithm>
 #include <cctype>

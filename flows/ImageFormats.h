@@ -1,6 +1,6 @@
 #pragma once
 
-#include "HostConventions.h"
+#include "machine/HostConventions.h"
 
 #include <array>
 #include <string>

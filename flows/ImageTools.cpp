@@ -1,10 +1,10 @@
-#include "ImageTools.h"
+#include "flows/ImageTools.h"
 
-#include "DialogFilters.h"
-#include "ImageCommands.h"
-#include "ProgramInfo.h"
-#include "ReplaceQuestion.h"
-#include "ReportErrors.h"
+#include "flows/DialogFilters.h"
+#include "flows/ImageCommands.h"
+#include "flows/ReplaceQuestion.h"
+#include "flows/ReportErrors.h"
+#include "platform/ProgramInfo.h"
 
 namespace fendrel {
 

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "ConvertProgress.h"
-#include "DebugLog.h"
-#include "HostConventions.h"
-#include "JobWatch.h"
-#include "MachineSettings.h"
-#include "UserDialogs.h"
+#include "flows/ConvertProgress.h"
+#include "flows/UserDialogs.h"
+#include "jobs/DebugLog.h"
+#include "jobs/JobWatch.h"
+#include "machine/HostConventions.h"
+#include "machine/MachineSettings.h"
 
 #include <string>
 

@@ -1,12 +1,12 @@
-#include "MachineActions.h"
+#include "flows/MachineActions.h"
 
-#include "Acceleration.h"
-#include "EmulatorControl.h"
-#include "Launch.h"
-#include "ProgramInfo.h"
-#include "ReportErrors.h"
-#include "TerminalRequest.h"
-#include "WindowClosing.h"
+#include "flows/ReportErrors.h"
+#include "flows/WindowClosing.h"
+#include "machine/Acceleration.h"
+#include "machine/Launch.h"
+#include "machine/TerminalRequest.h"
+#include "platform/EmulatorControl.h"
+#include "platform/ProgramInfo.h"
 
 namespace fendrel {
 

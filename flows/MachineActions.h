@@ -1,12 +1,12 @@
 #pragma once
 
-#include "DebugLog.h"
-#include "HostConventions.h"
-#include "JobWatch.h"
-#include "Launch.h"
-#include "MachineSettings.h"
-#include "SettingsFiles.h"
-#include "UserDialogs.h"
+#include "flows/UserDialogs.h"
+#include "jobs/DebugLog.h"
+#include "jobs/JobWatch.h"
+#include "machine/HostConventions.h"
+#include "machine/Launch.h"
+#include "machine/MachineSettings.h"
+#include "settings/SettingsFiles.h"
 
 #include <chrono>
 #include <string>

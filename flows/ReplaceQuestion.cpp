@@ -1,6 +1,6 @@
-#include "ReplaceQuestion.h"
+#include "flows/ReplaceQuestion.h"
 
-#include "ProgramInfo.h"
+#include "platform/ProgramInfo.h"
 
 namespace fendrel {
 

@@ -1,4 +1,4 @@
-#include "ReportErrors.h"
+#include "flows/ReportErrors.h"
 
 #include <exception>
 

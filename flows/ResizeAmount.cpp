@@ -1,4 +1,4 @@
-#include "ResizeAmount.h"
+#include "flows/ResizeAmount.h"
 
 #include <algorithm>
 #include <charconv>

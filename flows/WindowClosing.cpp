@@ -1,4 +1,4 @@
-#include "WindowClosing.h"
+#include "flows/WindowClosing.h"
 
 #include <exception>
 #include <filesystem>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "JobWatch.h"
-#include "SettingsFiles.h"
-#include "UserDialogs.h"
+#include "flows/UserDialogs.h"
+#include "jobs/JobWatch.h"
+#include "settings/SettingsFiles.h"
 
 #include <string>
 #include <vector>

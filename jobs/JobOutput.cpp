@@ -1,4 +1,4 @@
-#include "JobOutput.h"
+#include "jobs/JobOutput.h"
 
 #include <algorithm>
 #include <array>

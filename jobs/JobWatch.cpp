@@ -1,6 +1,6 @@
-#include "JobWatch.h"
+#include "jobs/JobWatch.h"
 
-#include "ProgramLogs.h"
+#include "platform/ProgramLogs.h"
 
 #include <filesystem>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "CommandLine.h"
-#include "ProgramJob.h"
+#include "jobs/ProgramJob.h"
+#include "machine/CommandLine.h"
 
 #include <chrono>
 #include <filesystem>

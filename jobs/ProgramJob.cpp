@@ -1,6 +1,6 @@
-#include "ProgramJob.h"
+#include "jobs/ProgramJob.h"
 
-#include "ProgramInfo.h"
+#include "platform/ProgramInfo.h"
 
 #include <fstream>
 #include <iterator>

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "CommandLine.h"
-#include "DebugLog.h"
-#include "JobOutput.h"
-#include "Process.h"
+#include "jobs/DebugLog.h"
+#include "jobs/JobOutput.h"
+#include "machine/CommandLine.h"
+#include "platform/Process.h"
 
 #include <chrono>
 #include <functional>

@@ -1,6 +1,6 @@
-#include "CommandLine.h"
+#include "machine/CommandLine.h"
 
-#include "SplitWords.h"
+#include "shared/SplitWords.h"
 
 #include <algorithm>
 

@@ -1,6 +1,6 @@
-#include "ExtraOptions.h"
+#include "machine/ExtraOptions.h"
 
-#include "CommandLine.h"
+#include "machine/CommandLine.h"
 
 #include <algorithm>
 #include <array>

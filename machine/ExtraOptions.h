@@ -1,6 +1,6 @@
 #pragma once
 
-#include "MachineSettings.h"
+#include "machine/MachineSettings.h"
 
 #include <string>
 #include <string_view>

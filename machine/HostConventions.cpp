@@ -1,4 +1,4 @@
-#include "HostConventions.h"
+#include "machine/HostConventions.h"
 
 namespace fendrel {
 

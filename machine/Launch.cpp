@@ -1,8 +1,8 @@
-#include "Launch.h"
+#include "machine/Launch.h"
 
-#include "Acceleration.h"
-#include "ChoiceTables.h"
-#include "ExtraOptions.h"
+#include "machine/Acceleration.h"
+#include "machine/ChoiceTables.h"
+#include "machine/ExtraOptions.h"
 
 #include <algorithm>
 #include <array>

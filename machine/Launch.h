@@ -1,8 +1,8 @@
 #pragma once
 
-#include "CommandLine.h"
-#include "HostConventions.h"
-#include "MachineSettings.h"
+#include "machine/CommandLine.h"
+#include "machine/HostConventions.h"
+#include "machine/MachineSettings.h"
 
 #include <functional>
 #include <string>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "ChoiceTables.h"
-#include "Field.h"
+#include "machine/ChoiceTables.h"
+#include "machine/Field.h"
 
 #include <array>
 #include <cstddef>

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "Field.h"
-#include "HostConventions.h"
-#include "ListChoice.h"
-#include "ListFields.h"
+#include "machine/Field.h"
+#include "machine/HostConventions.h"
+#include "machine/ListChoice.h"
+#include "machine/ListFields.h"
 
 #include <array>
 #include <cstdint>

@@ -1,6 +1,6 @@
-#include "TerminalRequest.h"
+#include "machine/TerminalRequest.h"
 
-#include "ExtraOptions.h"
+#include "machine/ExtraOptions.h"
 
 #include <string_view>
 

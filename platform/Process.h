@@ -1,6 +1,6 @@
 #pragma once
 
-#include "CommandLine.h"
+#include "machine/CommandLine.h"
 
 #include <memory>
 #include <optional>

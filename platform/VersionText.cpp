@@ -1,5 +1,5 @@
-#include "ProgramInfo.h"
-#include "ProgramVersion.h"
+#include "platform/ProgramInfo.h"
+#include "platform/ProgramVersion.h"
 
 namespace fendrel::platform {
 

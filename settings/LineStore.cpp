@@ -1,4 +1,4 @@
-#include "LineStore.h"
+#include "settings/LineStore.h"
 
 #include <dovrak.h>
 

@@ -1,4 +1,4 @@
-#include "PositionNumber.h"
+#include "settings/PositionNumber.h"
 
 #include <cstdint>
 #include <limits>

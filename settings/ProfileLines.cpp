@@ -1,7 +1,7 @@
-#include "ProfileLines.h"
+#include "settings/ProfileLines.h"
 
-#include "CommandLine.h"
-#include "LineStore.h"
+#include "machine/CommandLine.h"
+#include "settings/LineStore.h"
 
 #include <algorithm>
 #include <optional>

@@ -1,6 +1,6 @@
-#include "SelectionCode.h"
+#include "settings/SelectionCode.h"
 
-#include "MachineSettings.h"
+#include "machine/MachineSettings.h"
 
 namespace fendrel {
 

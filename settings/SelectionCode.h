@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ListFields.h"
+#include "machine/ListFields.h"
 
 #include <array>
 #include <cstdint>

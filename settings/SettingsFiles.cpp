@@ -1,10 +1,10 @@
-#include "SettingsFiles.h"
+#include "settings/SettingsFiles.h"
 
-#include "ConfigLines.h"
-#include "LineStore.h"
-#include "PositionNumber.h"
-#include "ProfileLines.h"
-#include "SelectionCode.h"
+#include "settings/ConfigLines.h"
+#include "settings/LineStore.h"
+#include "settings/PositionNumber.h"
+#include "settings/ProfileLines.h"
+#include "settings/SelectionCode.h"
 
 #include <filesystem>
 #include <optional>

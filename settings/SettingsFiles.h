@@ -1,7 +1,7 @@
 #pragma once
 
-#include "HostConventions.h"
-#include "MachineSettings.h"
+#include "machine/HostConventions.h"
+#include "machine/MachineSettings.h"
 
 #include <string>
 

@@ -1,4 +1,4 @@
-#include "SplitWords.h"
+#include "shared/SplitWords.h"
 
 #include <utility>
 

@@ -17,7 +17,7 @@
 #include <string>
 #include <vector>
 
-#include "dovrak.h"
+#include <dovrak.h>
 
 namespace {
 

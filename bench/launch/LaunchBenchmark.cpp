@@ -1,9 +1,9 @@
 // The Launch button's path against its floor: the machine flow and the job watch up to the
 // started child, and a bare posix_spawn of the same program with the same arguments. Both start
 // /bin/true under the emulator's name.
-#include "Launch.h"
-#include "MachineActions.h"
-#include "ProgramLogs.h"
+#include "flows/MachineActions.h"
+#include "machine/Launch.h"
+#include "platform/ProgramLogs.h"
 
 #include <benchmark/benchmark.h>
 

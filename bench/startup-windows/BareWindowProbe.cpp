@@ -1,6 +1,6 @@
 // The floor: a bare window of the main window's size with as many controls of the same kinds,
 // made plainly (the system's font, no pictures, no settings), shown and painted.
-#include "ProbeReport.h"
+#include "bench/startup-windows/ProbeReport.h"
 
 #include <windows.h>
 

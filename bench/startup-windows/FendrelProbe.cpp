@@ -1,7 +1,7 @@
 // fendrel.exe's own start-up: its windows made and the main window shown with the settings of
 // the working folder restored, as the program does it.
-#include "ProbeReport.h"
-#include "Program.h"
+#include "bench/startup-windows/ProbeReport.h"
+#include "win32/app/Program.h"
 
 #include <commctrl.h>
 #include <objbase.h>

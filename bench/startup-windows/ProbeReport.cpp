@@ -1,4 +1,4 @@
-#include "ProbeReport.h"
+#include "bench/startup-windows/ProbeReport.h"
 
 #include <commctrl.h>
 

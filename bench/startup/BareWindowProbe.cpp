@@ -1,6 +1,6 @@
 // The floor: a plain Qt Widgets window with as many controls of the same kinds as Fendrel's main
 // window, without pictures, fonts, settings or a model.
-#include "ProbeReport.h"
+#include "bench/startup/ProbeReport.h"
 
 #include <QApplication>
 #include <QCheckBox>

@@ -1,8 +1,8 @@
 // Fendrel's own start-up: the program's windows made and the main window shown with the settings
 // of the working folder restored, as the program does it.
-#include "ProbeReport.h"
-#include "Program.h"
-#include "QtUserDialogs.h"
+#include "bench/startup/ProbeReport.h"
+#include "qt/app/Program.h"
+#include "qt/common/QtUserDialogs.h"
 
 #include <QApplication>
 

@@ -1,4 +1,4 @@
-#include "ProbeReport.h"
+#include "bench/startup/ProbeReport.h"
 
 #include <QCoreApplication>
 #include <QEvent>

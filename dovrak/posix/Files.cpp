@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <cstring>
 
-#include "../src/Os.h"
+#include "dovrak/src/Os.h"
 
 namespace dovrak::os {
 

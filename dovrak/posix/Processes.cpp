@@ -14,8 +14,8 @@
 #include <string>
 #include <vector>
 
-#include "../src/Os.h"
-#include "SystemError.h"
+#include "dovrak/posix/SystemError.h"
+#include "dovrak/src/Os.h"
 
 extern char** environ;
 

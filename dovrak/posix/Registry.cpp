@@ -24,8 +24,8 @@
 #include <string_view>
 #include <vector>
 
-#include "../src/Os.h"
-#include "SystemError.h"
+#include "dovrak/posix/SystemError.h"
+#include "dovrak/src/Os.h"
 
 namespace dovrak::os {
 

@@ -25,7 +25,7 @@
 #include <string>
 #include <string_view>
 
-#include "../src/Os.h"
+#include "dovrak/src/Os.h"
 
 namespace dovrak::os {
 

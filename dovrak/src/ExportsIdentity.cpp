@@ -2,9 +2,9 @@
 #include <cstdint>
 #include <string>
 
-#include "Frame.h"
-#include "Identity.h"
-#include "Os.h"
+#include "dovrak/src/Frame.h"
+#include "dovrak/src/Identity.h"
+#include "dovrak/src/Os.h"
 
 using dovrak::IdentityResultBytes;
 

@@ -1,8 +1,8 @@
 // The line-file store's exports.
 #include <string>
 
-#include "Frame.h"
-#include "LineFile.h"
+#include "dovrak/src/Frame.h"
+#include "dovrak/src/LineFile.h"
 
 namespace {
 

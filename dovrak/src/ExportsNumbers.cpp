@@ -1,6 +1,6 @@
 // Hex2Dec, dectoHex, dec2Bin.
-#include "Frame.h"
-#include "Numbers.h"
+#include "dovrak/src/Frame.h"
+#include "dovrak/src/Numbers.h"
 
 DOVRAK_EXPORT(DovrakResult, Hex2Dec, (const char* hexText))
 {

@@ -1,6 +1,6 @@
 // ReadReg, WriteRegistry.
-#include "Frame.h"
-#include "Registry.h"
+#include "dovrak/src/Frame.h"
+#include "dovrak/src/Registry.h"
 
 DOVRAK_EXPORT(DovrakResult, ReadReg, (const char* root, const char* subKey, const char* valueName))
 {

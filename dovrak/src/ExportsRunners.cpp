@@ -1,8 +1,8 @@
 // RunApp through the command interpreter; QCreate and QConvert start qemu-img directly, so no
 // image path can smuggle in a command. Each waits for its command to end.
-#include "Frame.h"
-#include "Os.h"
-#include "Runners.h"
+#include "dovrak/src/Frame.h"
+#include "dovrak/src/Os.h"
+#include "dovrak/src/Runners.h"
 
 using dovrak::Arg;
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "Text.h"
+#include "dovrak/src/Text.h"
 
 #define DOVRAK_EXPORT(type, name, params) extern "C" DOVRAK_API type DOVRAK_CALL name params
 

@@ -1,4 +1,4 @@
-#include "Identity.h"
+#include "dovrak/src/Identity.h"
 
 namespace dovrak {
 

@@ -1,8 +1,8 @@
-#include "LineFile.h"
+#include "dovrak/src/LineFile.h"
 
 #include <cstring>
 
-#include "Os.h"
+#include "dovrak/src/Os.h"
 
 namespace dovrak {
 

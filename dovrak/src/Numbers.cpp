@@ -1,4 +1,4 @@
-#include "Numbers.h"
+#include "dovrak/src/Numbers.h"
 
 #include <charconv>
 #include <cmath>

@@ -1,10 +1,10 @@
-#include "Registry.h"
+#include "dovrak/src/Registry.h"
 
 #include <cstdio>
 #include <cstring>
 #include <vector>
 
-#include "Text.h"
+#include "dovrak/src/Text.h"
 
 namespace dovrak {
 

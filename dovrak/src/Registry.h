@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "Os.h"
+#include "dovrak/src/Os.h"
 
 namespace dovrak {
 

@@ -1,4 +1,4 @@
-#include "Runners.h"
+#include "dovrak/src/Runners.h"
 
 namespace dovrak {
 

@@ -2,7 +2,7 @@
 // program path and argument list for QCreate and QConvert.
 #pragma once
 
-#include "SplitWords.h"
+#include "shared/SplitWords.h"
 
 #include <optional>
 #include <string>

@@ -1,10 +1,10 @@
-#include "Text.h"
+#include "dovrak/src/Text.h"
 
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
 
-#include "Os.h"
+#include "dovrak/src/Os.h"
 
 namespace dovrak {
 

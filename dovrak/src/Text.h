@@ -4,7 +4,7 @@
 #include <cstddef>
 #include <string_view>
 
-#include "dovrak.h"
+#include <dovrak.h>
 
 namespace dovrak {
 

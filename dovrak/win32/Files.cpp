@@ -9,7 +9,7 @@
 #include <cstring>
 #include <string>
 
-#include "../src/Os.h"
+#include "dovrak/src/Os.h"
 
 namespace dovrak::os {
 

@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "../src/Os.h"
-#include "SystemError.h"
+#include "dovrak/src/Os.h"
+#include "dovrak/win32/SystemError.h"
 
 namespace dovrak::os {
 

@@ -1,8 +1,8 @@
 // Windows: the registry itself.
 #include <windows.h>
 
-#include "../src/Os.h"
-#include "SystemError.h"
+#include "dovrak/src/Os.h"
+#include "dovrak/win32/SystemError.h"
 
 namespace dovrak::os {
 

@@ -1,4 +1,4 @@
-#include "ElfVersionNote.h"
+#include "platform/posix/ElfVersionNote.h"
 
 #include <array>
 #include <cstring>

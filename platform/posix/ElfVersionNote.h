@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ProgramVersion.h"
+#include "platform/ProgramVersion.h"
 
 #include <optional>
 #include <string>

@@ -1,6 +1,6 @@
-#include "EmulatorControl.h"
+#include "platform/EmulatorControl.h"
 
-#include "UserFolders.h"
+#include "platform/posix/UserFolders.h"
 
 #include <atomic>
 #include <cerrno>

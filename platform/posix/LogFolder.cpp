@@ -1,5 +1,5 @@
-#include "ProgramLogs.h"
-#include "UserFolders.h"
+#include "platform/ProgramLogs.h"
+#include "platform/posix/UserFolders.h"
 
 #include <cstdlib>
 

@@ -1,5 +1,5 @@
-#include "Process.h"
-#include "RunnerStatus.h"
+#include "platform/Process.h"
+#include "platform/posix/RunnerStatus.h"
 
 #include <cerrno>
 #include <csignal>

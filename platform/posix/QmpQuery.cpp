@@ -1,5 +1,5 @@
 // Asks a running emulator over its QMP control socket, in plain POSIX: one JSON message a line.
-#include "EmulatorControl.h"
+#include "platform/EmulatorControl.h"
 
 #include <algorithm>
 #include <cerrno>

@@ -1,4 +1,4 @@
-#include "RunnerStatus.h"
+#include "platform/posix/RunnerStatus.h"
 
 #include <charconv>
 #include <sys/wait.h>

@@ -1,4 +1,4 @@
-#include "TerminalChoice.h"
+#include "platform/posix/TerminalChoice.h"
 
 #include <algorithm>
 #include <array>

@@ -1,7 +1,7 @@
-#include "Process.h"
-#include "ProgramInfo.h"
-#include "RunnerStatus.h"
-#include "TerminalChoice.h"
+#include "platform/Process.h"
+#include "platform/ProgramInfo.h"
+#include "platform/posix/RunnerStatus.h"
+#include "platform/posix/TerminalChoice.h"
 
 #include <cerrno>
 #include <cstdlib>

@@ -4,7 +4,7 @@
 // watch still keeps that file. Most terminal programs return at once and none hands back the
 // status of what ran inside, hence this.
 //   fendrel-terminal-runner <log> <status file> <program> [<argument>...]
-#include "RunnerStatus.h"
+#include "platform/posix/RunnerStatus.h"
 
 #include <cerrno>
 #include <csignal>

@@ -1,4 +1,4 @@
-#include "EmulatorControl.h"
+#include "platform/EmulatorControl.h"
 
 #include <cerrno>
 #include <io.h>

@@ -1,4 +1,4 @@
-#include "ProgramLogs.h"
+#include "platform/ProgramLogs.h"
 
 #include <cstdlib>
 

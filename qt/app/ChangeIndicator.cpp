@@ -1,4 +1,4 @@
-#include "ChangeIndicator.h"
+#include "qt/app/ChangeIndicator.h"
 
 #include <QTimer>
 #include <QWidget>

@@ -1,10 +1,10 @@
-#include "MainWindow.h"
+#include "qt/app/MainWindow.h"
 
-#include "EditableLists.h"
-#include "Pictures.h"
-#include "ProgramInfo.h"
-#include "QtScreens.h"
-#include "TextBorder.h"
+#include "platform/ProgramInfo.h"
+#include "qt/common/EditableLists.h"
+#include "qt/common/Pictures.h"
+#include "qt/common/QtScreens.h"
+#include "qt/common/TextBorder.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>

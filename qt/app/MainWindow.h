@@ -1,12 +1,12 @@
 #pragma once
 
-#include "ChangeIndicator.h"
-#include "DebugLog.h"
-#include "MachineActions.h"
-#include "MachineSettings.h"
-#include "MainWindowControls.h"
-#include "SettingsFiles.h"
-#include "UserDialogs.h"
+#include "flows/MachineActions.h"
+#include "flows/UserDialogs.h"
+#include "jobs/DebugLog.h"
+#include "machine/MachineSettings.h"
+#include "qt/app/ChangeIndicator.h"
+#include "qt/app/MainWindowControls.h"
+#include "settings/SettingsFiles.h"
 
 #include <QWidget>
 

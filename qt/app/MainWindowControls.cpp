@@ -1,10 +1,10 @@
-#include "MainWindowControls.h"
+#include "qt/app/MainWindowControls.h"
 
-#include "EditableLists.h"
-#include "Look.h"
-#include "Pictures.h"
-#include "Placing.h"
-#include "ResizeAmount.h"
+#include "flows/ResizeAmount.h"
+#include "qt/common/EditableLists.h"
+#include "qt/common/Look.h"
+#include "qt/common/Pictures.h"
+#include "qt/common/Placing.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "DiskToolsControls.h"
-#include "ListFields.h"
+#include "machine/ListFields.h"
+#include "qt/disktools/DiskToolsControls.h"
 
 #include <algorithm>
 #include <array>

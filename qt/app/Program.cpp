@@ -1,6 +1,6 @@
-#include "Program.h"
+#include "qt/app/Program.h"
 
-#include "Pictures.h"
+#include "qt/common/Pictures.h"
 
 #include <QApplication>
 

@@ -1,13 +1,13 @@
 #pragma once
 
-#include "AboutWindow.h"
-#include "CreateDiskDialog.h"
-#include "DebugWindow.h"
-#include "DiskTools.h"
-#include "JobTimer.h"
-#include "JobWatch.h"
-#include "MainWindow.h"
-#include "UserDialogs.h"
+#include "flows/UserDialogs.h"
+#include "jobs/JobWatch.h"
+#include "qt/app/MainWindow.h"
+#include "qt/common/JobTimer.h"
+#include "qt/disktools/CreateDiskDialog.h"
+#include "qt/disktools/DiskTools.h"
+#include "qt/infowindows/AboutWindow.h"
+#include "qt/infowindows/DebugWindow.h"
 
 namespace fendrel {
 

@@ -1,4 +1,4 @@
-#include "StartOptions.h"
+#include "qt/app/StartOptions.h"
 
 #include <cstdlib>
 #include <stdexcept>

@@ -1,6 +1,6 @@
-#include "Program.h"
-#include "QtUserDialogs.h"
-#include "StartOptions.h"
+#include "qt/app/Program.h"
+#include "qt/app/StartOptions.h"
+#include "qt/common/QtUserDialogs.h"
 
 #include <QApplication>
 

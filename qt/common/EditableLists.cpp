@@ -1,4 +1,4 @@
-#include "EditableLists.h"
+#include "qt/common/EditableLists.h"
 
 #include <QAbstractItemView>
 #include <QApplication>

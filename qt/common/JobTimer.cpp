@@ -1,4 +1,4 @@
-#include "JobTimer.h"
+#include "qt/common/JobTimer.h"
 
 namespace fendrel {
 

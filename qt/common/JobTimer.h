@@ -1,6 +1,6 @@
 #pragma once
 
-#include "JobWatch.h"
+#include "jobs/JobWatch.h"
 
 #include <QTimer>
 

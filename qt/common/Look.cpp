@@ -1,4 +1,4 @@
-#include "Look.h"
+#include "qt/common/Look.h"
 
 #include <QAbstractButton>
 #include <QPalette>

@@ -1,6 +1,6 @@
-#include "Pictures.h"
+#include "qt/common/Pictures.h"
 
-#include "Placing.h"
+#include "qt/common/Placing.h"
 
 #include <QIconEngine>
 #include <QImage>

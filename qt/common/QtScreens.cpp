@@ -1,4 +1,4 @@
-#include "QtScreens.h"
+#include "qt/common/QtScreens.h"
 
 #include <QGuiApplication>
 #include <QScreen>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ScreenFit.h"
+#include "flows/ScreenFit.h"
 
 #include <QRect>
 

@@ -1,6 +1,6 @@
-#include "QtUserDialogs.h"
+#include "qt/common/QtUserDialogs.h"
 
-#include "TextBorder.h"
+#include "qt/common/TextBorder.h"
 
 #include <QApplication>
 #include <QFileDialog>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "UserDialogs.h"
+#include "flows/UserDialogs.h"
 
 #include <QString>
 

@@ -1,4 +1,4 @@
-#include "TextBorder.h"
+#include "qt/common/TextBorder.h"
 
 #include <QByteArray>
 

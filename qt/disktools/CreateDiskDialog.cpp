@@ -1,10 +1,10 @@
-#include "CreateDiskDialog.h"
+#include "qt/disktools/CreateDiskDialog.h"
 
-#include "EditableLists.h"
-#include "ImageFormats.h"
-#include "Look.h"
-#include "Placing.h"
-#include "TextBorder.h"
+#include "flows/ImageFormats.h"
+#include "qt/common/EditableLists.h"
+#include "qt/common/Look.h"
+#include "qt/common/Placing.h"
+#include "qt/common/TextBorder.h"
 
 #include <QApplication>
 #include <QCheckBox>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "CreateDisk.h"
+#include "flows/CreateDisk.h"
 
 #include <QDialog>
 

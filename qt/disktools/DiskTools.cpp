@@ -1,7 +1,7 @@
-#include "DiskTools.h"
+#include "qt/disktools/DiskTools.h"
 
-#include "CreateDiskDialog.h"
-#include "TextBorder.h"
+#include "qt/common/TextBorder.h"
+#include "qt/disktools/CreateDiskDialog.h"
 
 #include <QAbstractButton>
 #include <QLineEdit>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "DiskToolsControls.h"
-#include "DriveSlots.h"
-#include "ImageTools.h"
+#include "flows/DriveSlots.h"
+#include "flows/ImageTools.h"
+#include "qt/disktools/DiskToolsControls.h"
 
 #include <QObject>
 

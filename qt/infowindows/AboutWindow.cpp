@@ -1,8 +1,8 @@
-#include "AboutWindow.h"
+#include "qt/infowindows/AboutWindow.h"
 
-#include "Look.h"
-#include "Pictures.h"
-#include "Placing.h"
+#include "qt/common/Look.h"
+#include "qt/common/Pictures.h"
+#include "qt/common/Placing.h"
 
 #include <QGuiApplication>
 #include <QLabel>

@@ -1,9 +1,9 @@
-#include "DebugWindow.h"
+#include "qt/infowindows/DebugWindow.h"
 
-#include "Look.h"
-#include "Placing.h"
-#include "QtScreens.h"
-#include "TextBorder.h"
+#include "qt/common/Look.h"
+#include "qt/common/Placing.h"
+#include "qt/common/QtScreens.h"
+#include "qt/common/TextBorder.h"
 
 #include <QCheckBox>
 #include <QGuiApplication>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "DebugLog.h"
+#include "jobs/DebugLog.h"
 
 #include <QWidget>
 

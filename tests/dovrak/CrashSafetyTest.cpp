@@ -13,7 +13,7 @@
 #include <thread>
 #include <vector>
 
-#include "TestSupport.h"
+#include "tests/dovrak/TestSupport.h"
 
 using namespace dovrak_test;
 

@@ -7,8 +7,8 @@
 #include <string>
 #include <thread>
 
-#include "Identity.h"
-#include "TestSupport.h"
+#include "dovrak/src/Identity.h"
+#include "tests/dovrak/TestSupport.h"
 
 using namespace dovrak_test;
 

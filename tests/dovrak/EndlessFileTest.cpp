@@ -8,7 +8,7 @@
 #include <string>
 #include <thread>
 
-#include "TestSupport.h"
+#include "tests/dovrak/TestSupport.h"
 
 using namespace dovrak_test;
 

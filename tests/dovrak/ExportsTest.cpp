@@ -8,7 +8,7 @@
 #include <set>
 #include <string>
 
-#include "TestSupport.h"
+#include "tests/dovrak/TestSupport.h"
 
 using namespace dovrak_test;
 

@@ -12,7 +12,7 @@
 #include <cstring>
 #include <string>
 
-#include "dovrak.h"
+#include <dovrak.h>
 
 namespace {
 

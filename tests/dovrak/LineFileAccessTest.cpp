@@ -13,7 +13,7 @@
 #include <functional>
 #include <string>
 
-#include "TestSupport.h"
+#include "tests/dovrak/TestSupport.h"
 
 using namespace dovrak_test;
 namespace fs = std::filesystem;

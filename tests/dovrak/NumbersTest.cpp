@@ -1,7 +1,7 @@
 // Hex2Dec, dectoHex, dec2Bin.
 #include <string>
 
-#include "TestSupport.h"
+#include "tests/dovrak/TestSupport.h"
 
 using namespace dovrak_test;
 

@@ -2,7 +2,7 @@
 #include <filesystem>
 #include <string>
 
-#include "TestSupport.h"
+#include "tests/dovrak/TestSupport.h"
 
 using namespace dovrak_test;
 

@@ -6,8 +6,8 @@
 #include <thread>
 #include <vector>
 
-#include "Registry.h"
-#include "TestSupport.h"
+#include "dovrak/src/Registry.h"
+#include "tests/dovrak/TestSupport.h"
 
 using namespace dovrak_test;
 using namespace std::string_literals;

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "Runners.h"
-#include "TestSupport.h"
+#include "dovrak/src/Runners.h"
+#include "tests/dovrak/TestSupport.h"
 
 using namespace dovrak_test;
 using Words = std::vector<std::string>;

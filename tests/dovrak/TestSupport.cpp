@@ -1,4 +1,4 @@
-#include "TestSupport.h"
+#include "tests/dovrak/TestSupport.h"
 
 #ifdef _WIN32
 #include <windows.h>

@@ -7,8 +7,8 @@
 #include <cstdint>
 #include <string>
 
-#include "TestFolder.h"
-#include "dovrak.h"
+#include "tests/support/TestFolder.h"
+#include <dovrak.h>
 
 namespace dovrak_test {
 

@@ -1,9 +1,9 @@
 // The first launch a new user makes: the default machine boots a real rescue CD (grub-rescue-pc's)
 // through the window, and the running emulator is asked over QMP what it got.
-#include "GuiTest.h"
-#include "Program.h"
-#include "QmpClient.h"
-#include "ScriptedDialogs.h"
+#include "qt/app/Program.h"
+#include "tests/e2e/QmpClient.h"
+#include "tests/support/GuiTest.h"
+#include "tests/support/ScriptedDialogs.h"
 
 #include <QAbstractButton>
 #include <QJsonArray>

@@ -1,9 +1,9 @@
 // Launches the real emulators from machine settings and asks each over QMP what it really got.
-#include "Launch.h"
-#include "Process.h"
-#include "ProgramInfo.h"
-#include "QmpClient.h"
-#include "WaitUntil.h"
+#include "machine/Launch.h"
+#include "platform/Process.h"
+#include "platform/ProgramInfo.h"
+#include "tests/e2e/QmpClient.h"
+#include "tests/support/WaitUntil.h"
 
 #include <gtest/gtest.h>
 

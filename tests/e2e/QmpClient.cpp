@@ -1,6 +1,6 @@
-#include "QmpClient.h"
+#include "tests/e2e/QmpClient.h"
 
-#include "WaitUntil.h"
+#include "tests/support/WaitUntil.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>

@@ -1,9 +1,9 @@
-#include "CacheFolder.h"
-#include "GuiTest.h"
-#include "ModalAnswer.h"
-#include "Program.h"
-#include "ScriptedDialogs.h"
-#include "image_tools_QemuImg.h"
+#include "qt/app/Program.h"
+#include "tests/e2e/image_tools_QemuImg.h"
+#include "tests/support/CacheFolder.h"
+#include "tests/support/GuiTest.h"
+#include "tests/support/ModalAnswer.h"
+#include "tests/support/ScriptedDialogs.h"
 
 #include <QAbstractButton>
 #include <QComboBox>

@@ -1,14 +1,14 @@
 // What the user sees of the real emulator and qemu-img once they have run: their own error texts,
 // the conversion's progress, and an emulator that runs on after the program has ended.
-#include "Acceleration.h"
-#include "CacheFolder.h"
-#include "DebugWindow.h"
-#include "GuiTest.h"
-#include "Launch.h"
-#include "Program.h"
-#include "QmpClient.h"
-#include "ScriptedDialogs.h"
-#include "image_tools_QemuImg.h"
+#include "machine/Acceleration.h"
+#include "machine/Launch.h"
+#include "qt/app/Program.h"
+#include "qt/infowindows/DebugWindow.h"
+#include "tests/e2e/QmpClient.h"
+#include "tests/e2e/image_tools_QemuImg.h"
+#include "tests/support/CacheFolder.h"
+#include "tests/support/GuiTest.h"
+#include "tests/support/ScriptedDialogs.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>

@@ -3,10 +3,10 @@
 // options. Debug is ticked and Launch pressed; once the watch over the emulator has ended, Exit
 // is pressed, the machine is not saved, and the program ends as it always does. The debug log
 // goes to stdout; any other box the program showed goes to stderr and makes the exit status 1.
-#include "DebugWindow.h"
-#include "GuiTest.h"
-#include "Program.h"
-#include "ScriptedDialogs.h"
+#include "qt/app/Program.h"
+#include "qt/infowindows/DebugWindow.h"
+#include "tests/support/GuiTest.h"
+#include "tests/support/ScriptedDialogs.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>

@@ -1,14 +1,14 @@
 // A launch that talks to its terminal, with the real emulator and a stand-in terminal program: it
 // writes down how it was called and runs the command it was given in the background, with the
 // command's output on a "screen" file of its own, and returns at once, as many terminals do.
-#include "CacheFolder.h"
-#include "GuiTest.h"
-#include "Launch.h"
-#include "Process.h"
-#include "Program.h"
-#include "QmpClient.h"
-#include "ScriptedDialogs.h"
-#include "image_tools_QemuImg.h"
+#include "machine/Launch.h"
+#include "platform/Process.h"
+#include "qt/app/Program.h"
+#include "tests/e2e/QmpClient.h"
+#include "tests/e2e/image_tools_QemuImg.h"
+#include "tests/support/CacheFolder.h"
+#include "tests/support/GuiTest.h"
+#include "tests/support/ScriptedDialogs.h"
 
 #include <QAbstractButton>
 #include <QFile>

@@ -1,8 +1,8 @@
-#include "CreateDisk.h"
-#include "RecordingLog.h"
-#include "ScriptedDialogs.h"
-#include "ScriptedPrograms.h"
-#include "TestFolder.h"
+#include "flows/CreateDisk.h"
+#include "tests/support/RecordingLog.h"
+#include "tests/support/ScriptedDialogs.h"
+#include "tests/support/ScriptedPrograms.h"
+#include "tests/support/TestFolder.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
-#include "DriveSlots.h"
-#include "ScriptedDialogs.h"
+#include "flows/DriveSlots.h"
+#include "tests/support/ScriptedDialogs.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
-#include "ImageCommands.h"
-#include "ImageFormats.h"
+#include "flows/ImageCommands.h"
+#include "flows/ImageFormats.h"
 
 #include <gtest/gtest.h>
 

@@ -1,11 +1,11 @@
-#include "MachineActions.h"
-#include "Acceleration.h"
-#include "Launch.h"
-#include "RecordingLog.h"
-#include "RecordingWindow.h"
-#include "ScriptedDialogs.h"
-#include "ScriptedPrograms.h"
-#include "TestFolder.h"
+#include "flows/MachineActions.h"
+#include "machine/Acceleration.h"
+#include "machine/Launch.h"
+#include "tests/support/RecordingLog.h"
+#include "tests/support/RecordingWindow.h"
+#include "tests/support/ScriptedDialogs.h"
+#include "tests/support/ScriptedPrograms.h"
+#include "tests/support/TestFolder.h"
 
 #include <gtest/gtest.h>
 

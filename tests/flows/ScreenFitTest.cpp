@@ -1,4 +1,4 @@
-#include "ScreenFit.h"
+#include "flows/ScreenFit.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
-#include "WindowClosing.h"
+#include "flows/WindowClosing.h"
 
-#include "RecordingWindow.h"
-#include "ScriptedDialogs.h"
-#include "ScriptedPrograms.h"
-#include "TestFolder.h"
+#include "tests/support/RecordingWindow.h"
+#include "tests/support/ScriptedDialogs.h"
+#include "tests/support/ScriptedPrograms.h"
+#include "tests/support/TestFolder.h"
 
 #include <gtest/gtest.h>
 

@@ -9,7 +9,7 @@
 #include <string>
 #include <string_view>
 
-#include "LineFile.h"
+#include "dovrak/src/LineFile.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-#include "Numbers.h"
+#include "dovrak/src/Numbers.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "Registry.h"
+#include "dovrak/src/Registry.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
-#include "JobWatch.h"
-#include "ProgramLogs.h"
-#include "RecordingLog.h"
-#include "ScriptedPrograms.h"
-#include "WaitUntil.h"
+#include "jobs/JobWatch.h"
+#include "platform/ProgramLogs.h"
+#include "tests/support/RecordingLog.h"
+#include "tests/support/ScriptedPrograms.h"
+#include "tests/support/WaitUntil.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "Acceleration.h"
+#include "machine/Acceleration.h"
 
 #include <gtest/gtest.h>
 

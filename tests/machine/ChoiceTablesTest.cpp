@@ -1,4 +1,4 @@
-#include "ChoiceTables.h"
+#include "machine/ChoiceTables.h"
 
 #include <gtest/gtest.h>
 

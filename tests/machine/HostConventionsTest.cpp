@@ -1,5 +1,5 @@
-#include "HostConventions.h"
-#include "MachineSettings.h"
+#include "machine/HostConventions.h"
+#include "machine/MachineSettings.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
-#include "Launch.h"
-#include "SplitWords.h"
+#include "machine/Launch.h"
+#include "shared/SplitWords.h"
 
 #include <gtest/gtest.h>
 

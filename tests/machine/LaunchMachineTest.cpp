@@ -1,4 +1,4 @@
-#include "Launch.h"
+#include "machine/Launch.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "MachineSettings.h"
+#include "machine/MachineSettings.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "TerminalRequest.h"
+#include "machine/TerminalRequest.h"
 
 #include <gtest/gtest.h>
 

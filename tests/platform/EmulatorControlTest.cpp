@@ -1,6 +1,6 @@
-#include "EmulatorControl.h"
-#include "TestFolder.h"
-#include "WaitUntil.h"
+#include "platform/EmulatorControl.h"
+#include "tests/support/TestFolder.h"
+#include "tests/support/WaitUntil.h"
 
 #include <gtest/gtest.h>
 

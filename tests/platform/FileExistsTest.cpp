@@ -1,5 +1,5 @@
-#include "ProgramInfo.h"
-#include "TestFolder.h"
+#include "platform/ProgramInfo.h"
+#include "tests/support/TestFolder.h"
 
 #include <gtest/gtest.h>
 

@@ -7,8 +7,8 @@
 //   process_probe say <code>                       writes a line to stdout and one to stderr, exits with <code>
 //   process_probe hold <pid file> <release>        writes its pid, then once <release> exists says so on
 //                                                  stdout and exits
-#include "Process.h"
-#include "WaitUntil.h"
+#include "platform/Process.h"
+#include "tests/support/WaitUntil.h"
 
 #include <cstdio>
 #include <cstdlib>

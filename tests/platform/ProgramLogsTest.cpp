@@ -1,5 +1,5 @@
-#include "ProgramLogs.h"
-#include "TestFolder.h"
+#include "platform/ProgramLogs.h"
+#include "tests/support/TestFolder.h"
 
 #include <gtest/gtest.h>
 

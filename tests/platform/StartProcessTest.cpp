@@ -1,6 +1,6 @@
-#include "Process.h"
-#include "TestFolder.h"
-#include "WaitUntil.h"
+#include "platform/Process.h"
+#include "tests/support/TestFolder.h"
+#include "tests/support/WaitUntil.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
-#include "posix/TerminalChoice.h"
-#include "TestFolder.h"
+#include "platform/posix/TerminalChoice.h"
+#include "tests/support/TestFolder.h"
 
 #include <gtest/gtest.h>
 

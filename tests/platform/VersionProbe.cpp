@@ -1,5 +1,5 @@
 // Prints the version text of its own file.
-#include "ProgramInfo.h"
+#include "platform/ProgramInfo.h"
 
 #include <cstdio>
 

@@ -1,6 +1,6 @@
-#include "ProgramInfo.h"
-#include "TestFolder.h"
-#include "posix/ElfVersionNote.h"
+#include "platform/ProgramInfo.h"
+#include "platform/posix/ElfVersionNote.h"
+#include "tests/support/TestFolder.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "SettingsFixture.h"
+#include "tests/settings/SettingsFixture.h"
 
 #include <sys/wait.h>
 #include <unistd.h>

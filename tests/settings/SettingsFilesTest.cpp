@@ -1,7 +1,7 @@
-#include "SettingsFixture.h"
+#include "tests/settings/SettingsFixture.h"
 
-#include "LineStore.h"
-#include "SelectionCode.h"
+#include "settings/LineStore.h"
+#include "settings/SelectionCode.h"
 
 #include <algorithm>
 #include <filesystem>

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "MachineSettings.h"
-#include "RecordingWindow.h"
-#include "SettingsFiles.h"
-#include "TestFolder.h"
+#include "machine/MachineSettings.h"
+#include "settings/SettingsFiles.h"
+#include "tests/support/RecordingWindow.h"
+#include "tests/support/TestFolder.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
-#include "CacheFolder.h"
+#include "tests/support/CacheFolder.h"
 
-#include "ProgramLogs.h"
+#include "platform/ProgramLogs.h"
 
 #include <cstdlib>
 

@@ -1,6 +1,6 @@
-#include "ScriptedPrograms.h"
+#include "tests/support/ScriptedPrograms.h"
 
-#include "WaitUntil.h"
+#include "tests/support/WaitUntil.h"
 
 #include <fstream>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "CacheFolder.h"
-#include "JobWatch.h"
+#include "jobs/JobWatch.h"
+#include "tests/support/CacheFolder.h"
 
 #include <deque>
 #include <memory>

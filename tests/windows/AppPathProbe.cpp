@@ -5,7 +5,7 @@
 
 #include <cstdio>
 
-#include "dovrak.h"
+#include <dovrak.h>
 
 int main()
 {

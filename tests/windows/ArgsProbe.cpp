@@ -5,7 +5,7 @@
 #include <cstdio>
 #include <string>
 
-#include "WaitUntil.h"
+#include "tests/support/WaitUntil.h"
 
 int main(int argc, char** argv)
 {

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "TestSupport.h"
+#include "tests/dovrak/TestSupport.h"
 
 using namespace dovrak_test;
 

@@ -5,8 +5,8 @@
 #include <filesystem>
 #include <string>
 
-#include "TestSupport.h"
-#include "WindowsTestSupport.h"
+#include "tests/dovrak/TestSupport.h"
+#include "tests/windows/WindowsTestSupport.h"
 
 using namespace dovrak_test;
 using namespace fendrel::windows_test;

@@ -10,10 +10,10 @@
 
 #include <gtest/gtest.h>
 
-#include "Process.h"
-#include "ProgramInfo.h"
-#include "WaitUntil.h"
-#include "WindowsTestSupport.h"
+#include "platform/Process.h"
+#include "platform/ProgramInfo.h"
+#include "tests/support/WaitUntil.h"
+#include "tests/windows/WindowsTestSupport.h"
 
 using namespace fendrel::windows_test;
 using fendrel::testing::WaitUntil;

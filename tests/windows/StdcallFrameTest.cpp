@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "TestSupport.h"
+#include "tests/dovrak/TestSupport.h"
 
 extern "C" {
 // Pushes `count` arguments right to left, calls `function`, stores its return value in *result and

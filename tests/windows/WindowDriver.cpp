@@ -1,7 +1,7 @@
-#include "WindowDriver.h"
+#include "tests/windows/WindowDriver.h"
 
-#include "ControlIds.h"
-#include "WaitUntil.h"
+#include "tests/support/WaitUntil.h"
+#include "win32/ids/ControlIds.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
-#include "WindowsTestSupport.h"
+#include "tests/windows/WindowsTestSupport.h"
 
-#include "CommandLine.h"
+#include "machine/CommandLine.h"
 
 #include <windows.h>
 

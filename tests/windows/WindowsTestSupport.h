@@ -2,7 +2,7 @@
 // temporary folder.
 #pragma once
 
-#include "TestFolder.h"
+#include "tests/support/TestFolder.h"
 
 #include <string>
 

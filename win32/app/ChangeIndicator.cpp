@@ -1,4 +1,4 @@
-#include "ChangeIndicator.h"
+#include "win32/app/ChangeIndicator.h"
 
 namespace fendrel::win32 {
 

@@ -1,5 +1,5 @@
 // fendrel.exe
-#include "Program.h"
+#include "win32/app/Program.h"
 
 #include <windows.h>
 

@@ -1,12 +1,12 @@
-#include "MainWindow.h"
+#include "win32/app/MainWindow.h"
 
-#include "ControlIds.h"
-#include "ControlKinds.h"
-#include "ListFields.h"
-#include "ProgramInfo.h"
-#include "ResizeAmount.h"
-#include "ScreenFit.h"
-#include "Text.h"
+#include "flows/ResizeAmount.h"
+#include "flows/ScreenFit.h"
+#include "machine/ListFields.h"
+#include "platform/ProgramInfo.h"
+#include "win32/common/ControlKinds.h"
+#include "win32/common/Text.h"
+#include "win32/ids/ControlIds.h"
 
 #include <commctrl.h>
 

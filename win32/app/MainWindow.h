@@ -1,17 +1,17 @@
 #pragma once
 
-#include "AboutWindow.h"
-#include "ChangeIndicator.h"
-#include "CreateDiskDialog.h"
-#include "DebugWindow.h"
-#include "DriveSlots.h"
-#include "ImageTools.h"
-#include "JobWatch.h"
-#include "MachineActions.h"
-#include "MachineSettings.h"
-#include "SettingsFiles.h"
-#include "UserDialogs.h"
-#include "Window.h"
+#include "flows/DriveSlots.h"
+#include "flows/ImageTools.h"
+#include "flows/MachineActions.h"
+#include "flows/UserDialogs.h"
+#include "jobs/JobWatch.h"
+#include "machine/MachineSettings.h"
+#include "settings/SettingsFiles.h"
+#include "win32/app/ChangeIndicator.h"
+#include "win32/common/Window.h"
+#include "win32/disktools/CreateDiskDialog.h"
+#include "win32/infowindows/AboutWindow.h"
+#include "win32/infowindows/DebugWindow.h"
 
 #include <functional>
 #include <memory>

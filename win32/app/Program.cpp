@@ -1,7 +1,7 @@
-#include "Program.h"
+#include "win32/app/Program.h"
 
-#include "ControlIds.h"
-#include "ModalLoop.h"
+#include "win32/common/ModalLoop.h"
+#include "win32/ids/ControlIds.h"
 
 namespace fendrel::win32 {
 

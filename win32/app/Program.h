@@ -1,12 +1,12 @@
 #pragma once
 
-#include "AboutWindow.h"
-#include "CreateDiskDialog.h"
-#include "DebugWindow.h"
-#include "JobWatch.h"
-#include "MainWindow.h"
-#include "Pictures.h"
-#include "Win32UserDialogs.h"
+#include "jobs/JobWatch.h"
+#include "win32/app/MainWindow.h"
+#include "win32/common/Pictures.h"
+#include "win32/common/Win32UserDialogs.h"
+#include "win32/disktools/CreateDiskDialog.h"
+#include "win32/infowindows/AboutWindow.h"
+#include "win32/infowindows/DebugWindow.h"
 
 #include <memory>
 

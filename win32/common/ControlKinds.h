@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ControlSet.h"
+#include "win32/common/ControlSet.h"
 
 #include <commctrl.h>
 

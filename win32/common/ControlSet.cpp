@@ -1,4 +1,4 @@
-#include "ControlSet.h"
+#include "win32/common/ControlSet.h"
 
 #include <commctrl.h>
 #include <uxtheme.h>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Fonts.h"
-#include "Pictures.h"
+#include "win32/common/Fonts.h"
+#include "win32/common/Pictures.h"
 
 #include <windows.h>
 

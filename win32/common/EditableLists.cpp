@@ -1,4 +1,4 @@
-#include "EditableLists.h"
+#include "win32/common/EditableLists.h"
 
 #include <commctrl.h>
 

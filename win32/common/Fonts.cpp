@@ -1,4 +1,4 @@
-#include "Fonts.h"
+#include "win32/common/Fonts.h"
 
 #include <array>
 #include <set>

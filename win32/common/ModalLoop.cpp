@@ -1,4 +1,4 @@
-#include "ModalLoop.h"
+#include "win32/common/ModalLoop.h"
 
 namespace fendrel::win32 {
 

@@ -1,4 +1,4 @@
-#include "Pictures.h"
+#include "win32/common/Pictures.h"
 
 #include <wincodec.h>
 

@@ -1,4 +1,4 @@
-#include "Win32UserDialogs.h"
+#include "win32/common/Win32UserDialogs.h"
 
 #include <windows.h>
 

@@ -1,6 +1,6 @@
-#include "Window.h"
+#include "win32/common/Window.h"
 
-#include "EditableLists.h"
+#include "win32/common/EditableLists.h"
 
 namespace fendrel::win32 {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "ControlSet.h"
-#include "Pictures.h"
+#include "win32/common/ControlSet.h"
+#include "win32/common/Pictures.h"
 
 #include <windows.h>
 

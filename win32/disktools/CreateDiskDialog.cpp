@@ -1,10 +1,10 @@
-#include "CreateDiskDialog.h"
+#include "win32/disktools/CreateDiskDialog.h"
 
-#include "ControlIds.h"
-#include "ControlKinds.h"
-#include "ImageFormats.h"
-#include "ModalLoop.h"
-#include "Text.h"
+#include "flows/ImageFormats.h"
+#include "win32/common/ControlKinds.h"
+#include "win32/common/ModalLoop.h"
+#include "win32/common/Text.h"
+#include "win32/ids/ControlIds.h"
 
 #include <commctrl.h>
 

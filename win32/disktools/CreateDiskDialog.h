@@ -1,10 +1,10 @@
 #pragma once
 
-#include "CreateDisk.h"
-#include "DebugLog.h"
-#include "JobWatch.h"
-#include "UserDialogs.h"
-#include "Window.h"
+#include "flows/CreateDisk.h"
+#include "flows/UserDialogs.h"
+#include "jobs/DebugLog.h"
+#include "jobs/JobWatch.h"
+#include "win32/common/Window.h"
 
 #include <string>
 

@@ -1,7 +1,7 @@
-#include "AboutWindow.h"
+#include "win32/infowindows/AboutWindow.h"
 
-#include "ControlIds.h"
-#include "ModalLoop.h"
+#include "win32/common/ModalLoop.h"
+#include "win32/ids/ControlIds.h"
 
 namespace fendrel::win32 {
 

@@ -1,7 +1,7 @@
-#include "DebugWindow.h"
+#include "win32/infowindows/DebugWindow.h"
 
-#include "ControlIds.h"
-#include "ControlKinds.h"
+#include "win32/common/ControlKinds.h"
+#include "win32/ids/ControlIds.h"
 
 namespace fendrel::win32 {
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "DebugLog.h"
-#include "ScreenFit.h"
-#include "Window.h"
+#include "flows/ScreenFit.h"
+#include "jobs/DebugLog.h"
+#include "win32/common/Window.h"
 
 namespace fendrel::win32 {
 

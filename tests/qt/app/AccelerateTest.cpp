@@ -1,6 +1,6 @@
-#include "ProgramFixture.h"
+#include "tests/qt/app/ProgramFixture.h"
 
-#include "Acceleration.h"
+#include "machine/Acceleration.h"
 
 #include <QCheckBox>
 #include <QLineEdit>

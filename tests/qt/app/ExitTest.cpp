@@ -1,7 +1,7 @@
-#include "ProgramFixture.h"
+#include "tests/qt/app/ProgramFixture.h"
 
-#include "ModalAnswer.h"
-#include "TextBorder.h"
+#include "qt/common/TextBorder.h"
+#include "tests/support/ModalAnswer.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>

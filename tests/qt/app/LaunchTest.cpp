@@ -1,6 +1,6 @@
-#include "ProgramFixture.h"
+#include "tests/qt/app/ProgramFixture.h"
 
-#include "Launch.h"
+#include "machine/Launch.h"
 
 #include <QCheckBox>
 #include <QComboBox>

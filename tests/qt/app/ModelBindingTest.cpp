@@ -1,4 +1,4 @@
-#include "ProgramFixture.h"
+#include "tests/qt/app/ProgramFixture.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "GuiTest.h"
-#include "Program.h"
-#include "ScriptedDialogs.h"
-#include "ScriptedPrograms.h"
+#include "qt/app/Program.h"
+#include "tests/support/GuiTest.h"
+#include "tests/support/ScriptedDialogs.h"
+#include "tests/support/ScriptedPrograms.h"
 
 #include <QWidget>
 

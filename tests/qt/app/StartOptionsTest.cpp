@@ -1,5 +1,5 @@
-#include "StartOptions.h"
-#include "TestFolder.h"
+#include "qt/app/StartOptions.h"
+#include "tests/support/TestFolder.h"
 
 #include <gtest/gtest.h>
 

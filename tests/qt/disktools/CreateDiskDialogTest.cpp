@@ -1,10 +1,10 @@
-#include "CreateDiskDialog.h"
-#include "DebugWindow.h"
-#include "GuiTest.h"
-#include "JobTimer.h"
-#include "Look.h"
-#include "ScriptedDialogs.h"
-#include "ScriptedPrograms.h"
+#include "qt/disktools/CreateDiskDialog.h"
+#include "qt/common/JobTimer.h"
+#include "qt/common/Look.h"
+#include "qt/infowindows/DebugWindow.h"
+#include "tests/support/GuiTest.h"
+#include "tests/support/ScriptedDialogs.h"
+#include "tests/support/ScriptedPrograms.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -1,12 +1,12 @@
-#include "DiskTools.h"
-#include "CreateDiskDialog.h"
-#include "DebugWindow.h"
-#include "GuiTest.h"
-#include "JobTimer.h"
-#include "MainWindow.h"
-#include "ModalAnswer.h"
-#include "ScriptedDialogs.h"
-#include "ScriptedPrograms.h"
+#include "qt/disktools/DiskTools.h"
+#include "qt/app/MainWindow.h"
+#include "qt/common/JobTimer.h"
+#include "qt/disktools/CreateDiskDialog.h"
+#include "qt/infowindows/DebugWindow.h"
+#include "tests/support/GuiTest.h"
+#include "tests/support/ModalAnswer.h"
+#include "tests/support/ScriptedDialogs.h"
+#include "tests/support/ScriptedPrograms.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -1,6 +1,6 @@
-#include "AboutWindow.h"
-#include "GuiTest.h"
-#include "ModalAnswer.h"
+#include "qt/infowindows/AboutWindow.h"
+#include "tests/support/GuiTest.h"
+#include "tests/support/ModalAnswer.h"
 
 #include <QAbstractButton>
 #include <QGuiApplication>

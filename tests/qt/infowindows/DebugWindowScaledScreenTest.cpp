@@ -1,5 +1,5 @@
-#include "DebugWindow.h"
-#include "GuiTest.h"
+#include "qt/infowindows/DebugWindow.h"
+#include "tests/support/GuiTest.h"
 
 #include <QGuiApplication>
 #include <QScreen>

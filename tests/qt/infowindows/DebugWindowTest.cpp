@@ -1,6 +1,6 @@
-#include "DebugWindow.h"
-#include "GuiTest.h"
-#include "ScriptedPrograms.h"
+#include "qt/infowindows/DebugWindow.h"
+#include "tests/support/GuiTest.h"
+#include "tests/support/ScriptedPrograms.h"
 
 #include <QCheckBox>
 #include <QPlainTextEdit>

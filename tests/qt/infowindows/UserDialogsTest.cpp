@@ -1,8 +1,8 @@
-#include "GuiTest.h"
-#include "ModalAnswer.h"
-#include "QtUserDialogs.h"
-#include "ReportErrors.h"
-#include "ScriptedDialogs.h"
+#include "flows/ReportErrors.h"
+#include "qt/common/QtUserDialogs.h"
+#include "tests/support/GuiTest.h"
+#include "tests/support/ModalAnswer.h"
+#include "tests/support/ScriptedDialogs.h"
 
 #include <QFileDialog>
 #include <QMessageBox>
