@@ -3,6 +3,7 @@
 #include "DialogFilters.h"
 #include "ImageCommands.h"
 #include "ReportErrors.h"
+#include "ResizeAmount.h"
 
 namespace fendrel {
 
@@ -77,7 +78,7 @@ void ImageTools::Convert()
 
 void ImageTools::SwitchResizeUnit()
 {
-    view_.SetResizeUnit(view_.ResizeUnit() == "MB" ? "GB" : "MB");
+    view_.SetResizeUnit(std::string(OtherResizeUnit(view_.ResizeUnit())));
     view_.SetResizeAmount(1);
 }
 
