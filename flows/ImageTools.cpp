@@ -5,6 +5,7 @@
 #include "ProgramInfo.h"
 #include "ReplaceQuestion.h"
 #include "ReportErrors.h"
+#include "ResizeAmount.h"
 
 namespace fendrel {
 
@@ -96,7 +97,7 @@ void ImageTools::Convert()
 
 void ImageTools::SwitchResizeUnit()
 {
-    view_.SetResizeUnit(view_.ResizeUnit() == "MB" ? "GB" : "MB");
+    view_.SetResizeUnit(std::string(OtherResizeUnit(view_.ResizeUnit())));
     view_.SetResizeAmount(1);
 }
 

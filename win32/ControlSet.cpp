@@ -1,5 +1,7 @@
 #include "ControlSet.h"
 
+#include "AccessibleControl.h"
+
 #include <commctrl.h>
 #include <uxtheme.h>
 #include <vssym32.h>
@@ -103,7 +105,7 @@ HWND ControlSet::Add(const ControlDesign& design)
 {
     auto entry = std::make_unique<Entry>();
     entry->design = design;
-    // A picture button's text is never drawn: it names the button for screen readers.
+    // A picture button's text is never drawn: it is its hint, for whatever reads the window's texts.
     const std::string& text =
         design.drawnAs == DrawnAs::FlatPicture || design.drawnAs == DrawnAs::RaisedPicture ? design.hint : design.text;
     // Made at its place for the window's DPI: placing every control again costs as much as making it.
@@ -240,6 +242,12 @@ void ControlSet::SetTabOrder(std::initializer_list<int> ids)
         previous = control;
         afterRadio = radio;
     }
+}
+
+void ControlSet::SetNames(std::initializer_list<std::pair<int, std::string>> names)
+{
+    for (const auto& [id, name] : names)
+        SetAccessibleName((*this)[id], name);
 }
 
 bool ControlSet::Draw(const DRAWITEMSTRUCT& item)

@@ -8,6 +8,7 @@
 #include <initializer_list>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace fendrel::win32 {
@@ -39,7 +40,7 @@ struct ControlDesign {
     DesignRect place;
     std::string text;
     FontDesign font;
-    std::string hint;    // the tooltip; also the name a screen reader gives the control
+    std::string hint;    // the tooltip
     std::string picture; // for the controls drawn with a picture
     DrawnAs drawnAs = DrawnAs::System;
     COLORREF colour = 0;      // for Filled
@@ -73,6 +74,9 @@ public:
     // Tab moves through these in this order; the first is on top of the others. Each control is a
     // group of its own for the arrow keys, but radio buttons next to one another share one.
     void SetTabOrder(std::initializer_list<int> ids);
+    // What screen readers call the controls. Tab puts every control ahead of the labels, so no
+    // label names one by its place: each is named here.
+    void SetNames(std::initializer_list<std::pair<int, std::string>> names);
 
     // Draws an owner-drawn control; false when the item is none of ours.
     bool Draw(const DRAWITEMSTRUCT& item);

@@ -1,5 +1,7 @@
 #include "MainWindow.h"
 
+#include "AccessibleControl.h"
+#include "AccessibleNames.h"
 #include "ControlIds.h"
 #include "ControlKinds.h"
 #include "ListFields.h"
@@ -17,11 +19,13 @@
 namespace fendrel::win32 {
 
 namespace ids = controls::Form1;
+namespace names = AccessibleNames::Form1;
 using namespace kinds;
 
 namespace {
 
 constexpr UINT_PTR OtherWindowsTimer = ChangeIndicator::TimerId + 1;
+constexpr const char* FirstResizeUnit = "MB";
 constexpr UINT_PTR JobsTimer = ChangeIndicator::TimerId + 2;
 
 // The list fields' controls, in the order of ListFields.
@@ -84,7 +88,7 @@ MainWindow::MainWindow(Pictures& pictures, UserDialogs& dialogs, JobWatch& jobs)
            nullptr);
     BuildControls();
     FitToDpi();
-    indicator_ = std::make_unique<ChangeIndicator>(Handle(), Control(ids::imgPointer));
+    indicator_ = std::make_unique<ChangeIndicator>(Handle(), Control(ids::imgPointer), Control(ids::SpeedButton3));
     imageTools_ = std::make_unique<ImageTools>(*this, settings_, dialogs_, debugLog_, jobs_);
     jobs_.Started = [this] {
         SetTimer(Handle(), JobsTimer, static_cast<UINT>(JobWatch::PollInterval.count()), nullptr);
@@ -108,7 +112,7 @@ void MainWindow::BuildControls()
     c.Add(Label(ids::Label1, "QEMU Base Folder", {31, 20, 148, 19}));
     c.Add(ReadOnlyField(ids::EdtBase, {184, 16, 278, 23}));
     c.Add(BrowseButton(ids::BtnBrowseBase, {464, 16, 32, 21}));
-    c.Add(PictureButton(ids::SpeedButton1, {536, 4, 72, 68}, "about", "About"));
+    c.Add(PictureButton(ids::SpeedButton1, {536, 4, 72, 68}, "about", names::SpeedButton1));
 
     // The hardware.
     c.Add(Label(ids::Label2, "Video", {15, 60, 45, 19}));
@@ -134,13 +138,13 @@ void MainWindow::BuildControls()
     c.Add(Button(ids::BtnConvert1, "Create", {117, 176, 70, 21}));
     c.Add(ReadOnlyField(ids::EdtImage, {18, 200, 248, 23}, {Face::BoldSerif, 13}));
     c.Add(RadioButton(ids::OptBoot0, "Boot", {216, 178, 45, 19}));
-    c.Add(PictureButton(ids::SpeedButton4, {268, 193, 49, 42}, "attach_drive", "Attach Drive"));
-    c.Add(PictureButton(ids::SpeedButton5, {320, 191, 55, 44}, "disconnect_drive", "Disconnect Drive"));
+    c.Add(PictureButton(ids::SpeedButton4, {268, 193, 49, 42}, "attach_drive", names::SpeedButton4));
+    c.Add(PictureButton(ids::SpeedButton5, {320, 191, 55, 44}, "disconnect_drive", names::SpeedButton5));
     c.Add(Label(ids::Label10, "CD Rom Image:", {16, 229, 119, 19}));
     c.Add(ReadOnlyField(ids::EdtCdrom, {16, 253, 248, 24}, {Face::BoldSerif, 13}));
     c.Add(RadioButton(ids::OptBoot1, "Boot", {214, 232, 45, 19}));
-    c.Add(PictureButton(ids::SpeedButton6, {268, 239, 53, 47}, "load_cd", "Load CD/DVD"));
-    c.Add(PictureButton(ids::SpeedButton7, {320, 239, 57, 49}, "remove_cd", "Remove CD/DVD"));
+    c.Add(PictureButton(ids::SpeedButton6, {268, 239, 53, 47}, "load_cd", names::SpeedButton6));
+    c.Add(PictureButton(ids::SpeedButton7, {320, 239, 57, 49}, "remove_cd", names::SpeedButton7));
     c.Add(Label(ids::Label15, "Append QEMU Options:", {447, 176, 137, 19}, {Face::Condensed, 13}));
     ControlDesign clear = Button(ids::Button5, "C", {424, 200, 20, 20}, {Face::BoldSans, 15});
     clear.hint = "Clear";
@@ -151,9 +155,9 @@ void MainWindow::BuildControls()
            .style = ES_MULTILINE | ES_AUTOHSCROLL | ES_AUTOVSCROLL | ES_WANTRETURN,
            .exStyle = WS_EX_CLIENTEDGE,
            .place = {448, 198, 136, 22}});
-    c.Add(PictureButton(ids::SpeedButton3, {448, 222, 68, 64}, "save_config", "Save Config"));
+    c.Add(PictureButton(ids::SpeedButton3, {448, 222, 68, 64}, "save_config", names::SpeedButton3));
     ShowWindow(c.Add(kinds::Picture(ids::imgPointer, {392, 240, 40, 32}, "pointer")), SW_HIDE);
-    c.Add(PictureButton(ids::SpeedButton2, {517, 224, 67, 66}, "launch", "Launch", DrawnAs::RaisedPicture));
+    c.Add(PictureButton(ids::SpeedButton2, {517, 224, 67, 66}, "launch", names::SpeedButton2, DrawnAs::RaisedPicture));
     c.Add(FilledBar(ids::Shape1, {-6, 296, 614, 4}, RGB(0, 160, 0)));
 
     // The image tools.
@@ -166,7 +170,7 @@ void MainWindow::BuildControls()
     c.Add(Label(ids::Label6, "Output Image", {14, 369, 87, 16}, {Face::BoldSerif, 13}));
     c.Add(ReadOnlyField(ids::EdtImgOutput, {111, 369, 278, 23}));
     c.Add(BrowseButton(ids::BtnBrowseBase2, {392, 371, 32, 21}));
-    c.Add(PictureButton(ids::SpeedButton8, {432, 337, 63, 63}, "convert", "Convert"));
+    c.Add(PictureButton(ids::SpeedButton8, {432, 337, 63, 63}, "convert", names::SpeedButton8));
     c.Add(Label(ids::Label12, "Resize Image", {7, 400, 100, 19}));
     c.Add(ReadOnlyField(ids::EdtImageToResize, {111, 400, 278, 23}));
     c.Add(BrowseButton(ids::BtnBrowseResize, {392, 402, 32, 21}));
@@ -185,9 +189,9 @@ void MainWindow::BuildControls()
     SendMessageA(arrows, UDM_SETRANGE32, SmallestResizeAmount, LargestResizeAmount);
     SendMessageA(arrows, UDM_SETPOS32, 0, 1);
     SendMessageA(amount, EM_LIMITTEXT, std::to_string(LargestResizeAmount).size(), 0);
-    c.Add(Button(ids::BtnSize, "MB", {171, 429, 38, 28}));
+    c.Add(Button(ids::BtnSize, FirstResizeUnit, {171, 429, 38, 28}));
     c.Add(Button(ids::BtnResize, "Resize", {217, 429, 56, 28}));
-    c.Add(PictureButton(ids::SpeedButton9, {288, 424, 43, 53}, "load_image", "Load Image"));
+    c.Add(PictureButton(ids::SpeedButton9, {288, 424, 43, 53}, "load_image", names::SpeedButton9));
 
     // The bottom row.
     c.Add(CheckBox(ids::ChkDebug, "Debug", {12, 434, 55, 19}));
@@ -204,6 +208,46 @@ void MainWindow::BuildControls()
          ids::BtnBrowseBase2, ids::BtnBrowseResize,  ids::Button5,      ids::ChkDebug,      ids::chkUSB,
          ids::SpeedButton1,   ids::SpeedButton4,     ids::SpeedButton5, ids::SpeedButton3,  ids::SpeedButton2,
          ids::SpeedButton6,   ids::SpeedButton7,     ids::SpeedButton8, ids::SpeedButton9});
+    // The CPU list is named as its label reads, once that is known.
+    c.SetNames({{ids::EdtBase, names::EdtBase},
+                {ids::BtnBrowseBase, names::BtnBrowseBase},
+                {ids::SpeedButton1, names::SpeedButton1},
+                {ids::CboVcard, names::CboVcard},
+                {ids::CboVmem, names::CboVmem},
+                {ids::CboSound, names::CboSound},
+                {ids::CboSysmem, names::CboSysmem},
+                {ids::Chk3264, names::Chk3264},
+                {ids::ChkFullScreen, names::ChkFullScreen},
+                {ids::chkUSB, names::chkUSB},
+                {ids::ChkAccel, names::ChkAccel},
+                {ids::EdtImage, names::EdtImage},
+                {ids::BtnConvert1, names::BtnConvert1},
+                {ids::OptBoot0, names::OptBoot0},
+                {ids::SpeedButton4, names::SpeedButton4},
+                {ids::SpeedButton5, names::SpeedButton5},
+                {ids::EdtCdrom, names::EdtCdrom},
+                {ids::OptBoot1, names::OptBoot1},
+                {ids::SpeedButton6, names::SpeedButton6},
+                {ids::SpeedButton7, names::SpeedButton7},
+                {ids::TxtCustom, names::TxtCustom},
+                {ids::Button5, names::Button5},
+                {ids::SpeedButton3, names::SpeedButton3},
+                {ids::SpeedButton2, names::SpeedButton2},
+                {ids::PrgConvert, names::PrgConvert},
+                {ids::EdtImgInput, names::EdtImgInput},
+                {ids::BtnBrowseBase1, names::BtnBrowseBase1},
+                {ids::EdtImgOutput, names::EdtImgOutput},
+                {ids::BtnBrowseBase2, names::BtnBrowseBase2},
+                {ids::SpeedButton8, names::SpeedButton8},
+                {ids::EdtImageToResize, names::EdtImageToResize},
+                {ids::BtnBrowseResize, names::BtnBrowseResize},
+                {ids::SpinSize, names::SpinSize(FirstResizeUnit)},
+                {ids::BtnSize, names::BtnSize(FirstResizeUnit)},
+                {ids::BtnResize, names::BtnResize},
+                {ids::SpeedButton9, names::SpeedButton9},
+                {ids::ChkDebug, names::ChkDebug},
+                {ids::Defaults, names::Defaults},
+                {ids::Button1, names::Button1}});
 }
 
 void MainWindow::MakeOtherWindowsWith(std::function<void()> make) { makeOtherWindows_ = std::move(make); }
@@ -292,6 +336,7 @@ void MainWindow::ShowCpuLabel()
 {
     SetText(Control(ids::Label3), CpuLabelText(settings_));
     Controls().FitToText(ids::Label3);
+    SetAccessibleName(Control(ids::CboCPU), names::CboCPU(settings_));
 }
 
 void MainWindow::OnListCommand(Field field, HWND list, int code)
@@ -383,7 +428,12 @@ std::string MainWindow::ResizeAmount() const { return TextOf(Control(ids::SpinSi
 void MainWindow::SetResizeAmount(int amount) { SendMessageA(Control(ids::SpinSizeArrows), UDM_SETPOS32, 0, amount); }
 
 std::string MainWindow::ResizeUnit() const { return TextOf(Control(ids::BtnSize)); }
-void MainWindow::SetResizeUnit(const std::string& unit) { SetText(Control(ids::BtnSize), unit); }
+void MainWindow::SetResizeUnit(const std::string& unit)
+{
+    SetText(Control(ids::BtnSize), unit);
+    SetAccessibleName(Control(ids::BtnSize), names::BtnSize(unit));
+    SetAccessibleName(Control(ids::SpinSize), names::SpinSize(unit));
+}
 
 void MainWindow::ShowConversions(int running, int meanPercent)
 {

@@ -1,5 +1,6 @@
 #include "DiskTools.h"
 
+#include "AccessibleNames.h"
 #include "CreateDiskDialog.h"
 #include "TextBorder.h"
 
@@ -51,7 +52,12 @@ void DiskTools::SetImageToResize(const std::string& path) { c_.imageToResize->se
 std::string DiskTools::ResizeAmount() const { return Bytes(c_.resizeAmount->text()); }
 void DiskTools::SetResizeAmount(int amount) { c_.resizeAmount->setValue(amount); }
 std::string DiskTools::ResizeUnit() const { return Bytes(c_.resizeUnit->text()); }
-void DiskTools::SetResizeUnit(const std::string& unit) { c_.resizeUnit->setText(Text(unit)); }
+void DiskTools::SetResizeUnit(const std::string& unit)
+{
+    c_.resizeUnit->setText(Text(unit));
+    c_.resizeUnit->setAccessibleName(Text(AccessibleNames::Form1::BtnSize(unit)));
+    c_.resizeAmount->setAccessibleName(Text(AccessibleNames::Form1::SpinSize(unit)));
+}
 bool DiskTools::LogsCommands() const { return c_.logCommands->isChecked(); }
 
 void DiskTools::ShowConversions(int running, int meanPercent)

@@ -5,7 +5,7 @@
 # that asks for the common controls 6 and per-monitor DPI awareness and forces no code page.
 cmake_minimum_required(VERSION 3.25)
 
-set(allowed_dlls comctl32.dll comdlg32.dll gdi32.dll kernel32.dll msimg32.dll msvcrt.dll ole32.dll
+set(allowed_dlls comctl32.dll comdlg32.dll gdi32.dll kernel32.dll msimg32.dll msvcrt.dll ole32.dll oleacc.dll
                  oleaut32.dll shell32.dll user32.dll uxtheme.dll version.dll winmm.dll advapi32.dll dovrak.dll)
 set(failures)
 
