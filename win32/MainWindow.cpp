@@ -59,9 +59,9 @@ void ShowText(HWND control, const std::string& text)
 
 } // namespace
 
-MainWindow::MainWindow(Pictures& pictures, UserDialogs& dialogs, JobWatch& jobs)
+MainWindow::MainWindow(Pictures& pictures, UserDialogs& dialogs, JobWatch& jobs, const std::string& saveAdvice)
     : Window(pictures),
-      files_(settings_, *this),
+      files_(settings_, *this, HostConventions::Native(), saveAdvice),
       dialogs_(dialogs),
       jobs_(jobs),
       driveSlots_(settings_, dialogs),
