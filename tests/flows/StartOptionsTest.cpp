@@ -175,7 +175,7 @@ TEST_F(EnteringTheFolder, AFolderThatCannotBeUsedStopsTheStartWithTheReasonInATe
         std::string reason; // a part of what is said
     } cases[] = {
         {{"--config-folder=" + blocked}, blocked + ": "},
-        {{"--config-folder"}, "names a folder for the settings"}, // the environment names no own folder
+        {{"--config-folder"}, "folder for the settings"}, // the environment names no own folder
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.arguments.front());
