@@ -512,6 +512,21 @@ TEST(FendrelPaths, AnImageChosenInTheDialogReachesQemuImgExactly)
     EXPECT_EQ(line, "\"" + base + "\\qemu-img\" resize \"" + image + "\" +1M");
 }
 
+// The emulator's own words come from its log, kept in the user's folder whatever its name.
+TEST_F(WithStandIns, TheLogsOfAUserNamedInAnotherScriptAreKeptAndRead)
+{
+    TestFolder user;
+    const std::string local = user / (Sophia + "\\AppData\\Local");
+    const ScopedVariable localAppData(L"LOCALAPPDATA", Wide(local));
+    const std::string refusal = "qemu-system-x86_64: -device adlib: 'adlib' is not a valid device model name";
+    qemu.Write("fail.txt", refusal);
+    WindowDriver fendrel(ProgramPath(), work.Path());
+    fendrel.Click(ids::SpeedButton2);
+    const std::string line = LaunchedLine("qemu-system-x86_64");
+    EXPECT_EQ(fendrel.AnswerMessageBox(), refusal + "\n\nCommand line: " + line);
+    EXPECT_FALSE(std::filesystem::is_empty(fendrel::test::PathOfText(local + "\\Fendrel\\logs")));
+}
+
 // Unpacked where the user may not write (C:\Program Files), Fendrel keeps its settings elsewhere.
 TEST(FendrelConfigFolder, TheOptionKeepsTheSettingsInTheFolderItNames)
 {
