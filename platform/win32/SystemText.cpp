@@ -1,12 +1,35 @@
 #include "SystemText.h"
 
-#include "WideText.h"
+#include <windows.h>
 
 #include <shellapi.h>
 
 namespace fendrel::platform {
 
 namespace {
+
+// The system's UTF-16 texts and the program's UTF-8 ones, converted exactly.
+std::wstring WideText(std::string_view text, UINT codePage = CP_UTF8)
+{
+    if (text.empty())
+        return {};
+    const int size = static_cast<int>(text.size());
+    std::wstring wide(static_cast<std::size_t>(MultiByteToWideChar(codePage, 0, text.data(), size, nullptr, 0)), L'\0');
+    MultiByteToWideChar(codePage, 0, text.data(), size, wide.data(), static_cast<int>(wide.size()));
+    return wide;
+}
+
+std::string Utf8Text(std::wstring_view wide)
+{
+    if (wide.empty())
+        return {};
+    const int size = static_cast<int>(wide.size());
+    std::string text(
+        static_cast<std::size_t>(WideCharToMultiByte(CP_UTF8, 0, wide.data(), size, nullptr, 0, nullptr, nullptr)),
+        '\0');
+    WideCharToMultiByte(CP_UTF8, 0, wide.data(), size, text.data(), static_cast<int>(text.size()), nullptr, nullptr);
+    return text;
+}
 
 // The code page of the system's locale, which the program's own UTF-8 code page leaves as it was.
 // Where the system itself uses UTF-8 there is no legacy one, and Windows falls back to 1252 too.
