@@ -69,9 +69,9 @@ void ShowPath(HWND field, const std::string& path)
 
 } // namespace
 
-MainWindow::MainWindow(Pictures& pictures, UserDialogs& dialogs, JobWatch& jobs)
+MainWindow::MainWindow(Pictures& pictures, UserDialogs& dialogs, JobWatch& jobs, const std::string& saveAdvice)
     : Window(pictures),
-      files_(settings_, *this),
+      files_(settings_, *this, HostConventions::Native(), saveAdvice),
       dialogs_(dialogs),
       jobs_(jobs),
       driveSlots_(settings_, dialogs),

@@ -23,7 +23,8 @@ namespace fendrel::win32 {
 // edits drive the model, and every real change of the model is shown in its control.
 class MainWindow : public Window, public SettingsWindow, public ImageToolsView, public MachineView {
 public:
-    MainWindow(Pictures& pictures, UserDialogs& dialogs, JobWatch& jobs);
+    // saveAdvice follows the message of a settings file that cannot be written (see SettingsFiles).
+    MainWindow(Pictures& pictures, UserDialogs& dialogs, JobWatch& jobs, const std::string& saveAdvice = {});
 
     // The other windows are made after this one has been painted, or when it first needs one.
     void MakeOtherWindowsWith(std::function<void()> make);

@@ -16,7 +16,10 @@ HACCEL LaunchKeys()
 
 } // namespace
 
-Program::Program() : jobs_(ProgramRunner::Native()), main_(pictures_, dialogs_, jobs_), launchKeys_(LaunchKeys())
+Program::Program(const std::string& saveAdvice)
+    : jobs_(ProgramRunner::Native()),
+      main_(pictures_, dialogs_, jobs_, saveAdvice),
+      launchKeys_(LaunchKeys())
 {
     main_.MakeOtherWindowsWith([this] { MakeOtherWindows(); });
 }

@@ -9,6 +9,7 @@
 #include "Win32Dialogs.h"
 
 #include <memory>
+#include <string>
 
 namespace fendrel::win32 {
 
@@ -18,7 +19,8 @@ namespace fendrel::win32 {
 // closing it by any means ends the run. The common controls and COM are set up before.
 class Program {
 public:
-    Program();
+    // saveAdvice follows the message of a settings file that cannot be written (see SettingsFiles).
+    explicit Program(const std::string& saveAdvice = {});
     ~Program();
     Program(const Program&) = delete;
     Program& operator=(const Program&) = delete;

@@ -5,7 +5,7 @@
 namespace fendrel::win32 {
 
 // The system's message boxes and its open, save and folder dialogs, modal to the active window.
-// Texts and paths are the system's byte strings, in its code page.
+// Texts and paths are the program's, UTF-8, the process's code page.
 class Win32Dialogs : public UserDialogs {
 public:
     void Message(const std::string& text) override;

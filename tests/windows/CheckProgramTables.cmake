@@ -2,7 +2,7 @@
 #
 # fendrel.exe as Windows loads it: a GUI program (no console of its own) that imports from the
 # system's own DLLs and Dovrak.dll only (the compiler's runtimes are linked in), with a manifest
-# that asks for the common controls 6 and per-monitor DPI awareness and forces no code page.
+# that asks for the common controls 6, per-monitor DPI awareness and the UTF-8 code page.
 cmake_minimum_required(VERSION 3.25)
 
 set(allowed_dlls comctl32.dll comdlg32.dll gdi32.dll kernel32.dll msimg32.dll msvcrt.dll ole32.dll oleacc.dll
@@ -35,8 +35,8 @@ file(STRINGS ${PROGRAM} manifest REGEX "Microsoft.Windows.Common-Controls|PerMon
 if(NOT manifest MATCHES "Microsoft.Windows.Common-Controls" OR NOT manifest MATCHES "PerMonitorV2")
   list(APPEND failures "no manifest asking for common controls 6 and per-monitor DPI awareness")
 endif()
-if(manifest MATCHES "<activeCodePage")
-  list(APPEND failures "the manifest forces a code page")
+if(NOT manifest MATCHES "<activeCodePage[^>]*>UTF-8</activeCodePage>")
+  list(APPEND failures "the manifest does not ask for the UTF-8 code page")
 endif()
 
 if(failures)
