@@ -8,6 +8,7 @@ namespace fendrel::platform {
 const std::string& VersionText();
 
 bool FileExists(const std::string& path);
+bool FolderExists(const std::string& path);
 
 // Whether a program file is at the path, as the process start would look for it (on Windows a
 // name without an extension also finds the ".exe" file).

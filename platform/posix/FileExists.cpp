@@ -11,6 +11,12 @@ bool FileExists(const std::string& path)
     return stat(path.c_str(), &status) == 0 && !S_ISDIR(status.st_mode);
 }
 
+bool FolderExists(const std::string& path)
+{
+    struct stat status {};
+    return stat(path.c_str(), &status) == 0 && S_ISDIR(status.st_mode);
+}
+
 bool ProgramExists(const std::string& path) { return FileExists(path); }
 
 } // namespace fendrel::platform

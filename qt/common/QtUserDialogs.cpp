@@ -84,6 +84,9 @@ std::string QtUserDialogs::SaveFile(const std::string& filter)
     return Bytes(QFileDialog::getSaveFileName(ActiveWindow(), {}, {}, QtFileFilter(filter)));
 }
 
-std::string QtUserDialogs::ChooseFolder() { return Bytes(QFileDialog::getExistingDirectory(ActiveWindow())); }
+std::string QtUserDialogs::ChooseFolder(const std::string& startFolder)
+{
+    return Bytes(QFileDialog::getExistingDirectory(ActiveWindow(), {}, Text(startFolder)));
+}
 
 } // namespace fendrel

@@ -1,5 +1,6 @@
 #include "DriveSlots.h"
 #include "ScriptedDialogs.h"
+#include "TestFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -16,36 +17,69 @@ TEST(DriveSlots, APickFillsTheSlotACancelKeepsItAndEmptyingClearsIt)
         void (DriveSlots::*pick)();
         void (DriveSlots::*empty)();
         const std::string& (MachineSettings::*held)() const;
-        ScriptedDialogs::Call dialog;
+        std::vector<ScriptedDialogs::Call> dialogs;
     } cases[] = {
         {"drive",
          &DriveSlots::AttachDrive,
          &DriveSlots::DisconnectDrive,
          &MachineSettings::HardDiskImage,
-         {Kind::OpenFile, "*.*|*.*"}},
-        {"CD", &DriveSlots::LoadCd, &DriveSlots::RemoveCd, &MachineSettings::CdImage, {Kind::OpenFile, "iso|*.iso"}},
+         {{Kind::OpenFile, "*.*|*.*"}, {Kind::OpenFile, "*.*|*.*"}}},
+        {"CD",
+         &DriveSlots::LoadCd,
+         &DriveSlots::RemoveCd,
+         &MachineSettings::CdImage,
+         {{Kind::OpenFile, "iso|*.iso"}, {Kind::OpenFile, "iso|*.iso"}}},
+        // At the folder the machine has, or the nearest one there above it.
         {"folder",
          &DriveSlots::BrowseEmulatorFolder,
          nullptr,
          &MachineSettings::EmulatorFolder,
-         {Kind::ChooseFolder, ""}},
+         {{Kind::ChooseFolder, "/usr/bin"}, {Kind::ChooseFolder, "/"}}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.slot);
         MachineSettings settings(HostConventions::Posix());
         ScriptedDialogs dialogs;
-        DriveSlots slots(settings, dialogs);
+        DriveSlots slots(settings, dialogs, HostConventions::Posix());
         dialogs.Answer("/vm/picked");
         (slots.*c.pick)();
         EXPECT_EQ((settings.*c.held)(), "/vm/picked");
         dialogs.Answer("");
         (slots.*c.pick)();
         EXPECT_EQ((settings.*c.held)(), "/vm/picked");
-        EXPECT_EQ(dialogs.Calls(), (std::vector<ScriptedDialogs::Call>{c.dialog, c.dialog}));
+        EXPECT_EQ(dialogs.Calls(), c.dialogs);
         if (c.empty) {
             (slots.*c.empty)();
             EXPECT_EQ((settings.*c.held)(), "");
         }
+    }
+}
+
+TEST(DriveSlots, TheFolderBrowserOpensAtTheNearestFolderThatIsThere)
+{
+    TestFolder qemu;
+    qemu.Write("qemu-img", "");
+    const struct {
+        HostConventions host;
+        std::string folder;
+        std::string start; // nothing: where the dialog opens by itself
+    } cases[] = {
+        {HostConventions::Posix(), qemu.Path(), qemu.Path()},
+        {HostConventions::Posix(), qemu / "gone/deeper", qemu.Path()},
+        {HostConventions::Posix(), qemu / "qemu-img", qemu.Path()}, // a file, not a folder
+        {HostConventions::Windows(), qemu.Path() + "\\gone\\deeper", qemu.Path()},
+        {HostConventions::Posix(), "nowhere-at-all", ""},
+        {HostConventions::Posix(), "", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.folder);
+        MachineSettings settings(c.host);
+        settings.SetEmulatorFolder(c.folder);
+        ScriptedDialogs dialogs;
+        DriveSlots slots(settings, dialogs, c.host);
+        dialogs.Answer("");
+        slots.BrowseEmulatorFolder();
+        EXPECT_EQ(dialogs.Calls(), (std::vector<ScriptedDialogs::Call>{{Kind::ChooseFolder, c.start}}));
     }
 }
 

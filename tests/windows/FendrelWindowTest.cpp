@@ -141,6 +141,21 @@ TEST_F(WithStandIns, TheHypervisorPlatformsAnswerIsToldBeforeAnAcceleratedLaunch
     }
 }
 
+// Confirmed as it opens, the folder dialog gives the folder it opened at.
+TEST_F(WithStandIns, TheFolderBrowserOpensAtTheQemuFolderOrTheNearestOneAboveIt)
+{
+    for (const std::string& folder : {base, base + "\\gone\\deeper"}) {
+        SCOPED_TRACE(folder);
+        work.Write("config.ini", "1\r\n1\r\n1\r\n" + folder + "\r\n\r\n0\r\nEOF\r\n");
+        WindowDriver fendrel(ProgramPath(), work.Path());
+        ASSERT_EQ(fendrel.TextOf(ids::EdtBase), folder);
+        fendrel.Click(ids::BtnBrowseBase);
+        fendrel.AcceptFolderDialog();
+        EXPECT_TRUE(fendrel::testing::WaitUntil([&] { return fendrel.TextOf(ids::EdtBase) == base; }))
+            << fendrel.TextOf(ids::EdtBase);
+    }
+}
+
 TEST_F(WithStandIns, F5LaunchesAsTheButtonDoes)
 {
     WindowDriver fendrel(ProgramPath(), work.Path());

@@ -31,6 +31,8 @@ public:
     HWND WaitForWindow(const char* className) const;
     // Types the path into the open or save dialog that is up and confirms it.
     void AnswerFileDialog(const std::string& path);
+    // Confirms the folder dialog that is up with the folder it has selected.
+    void AcceptFolderDialog();
     void PickFromList(int id, int index);
     // The characters typed into a control, as the keyboard would send them.
     void TypeInto(int id, const std::string& text);
