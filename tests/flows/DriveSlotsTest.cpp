@@ -12,6 +12,7 @@ using Kind = ScriptedDialogs::Kind;
 // Each slot after a pick, a cancel and an emptying: what the machine holds and which dialog asked.
 TEST(DriveSlots, APickFillsTheSlotACancelKeepsItAndEmptyingClearsIt)
 {
+    const TestFolder picked; // a folder that is there: the folder browser opens at it once it is picked
     const struct {
         const char* slot;
         void (DriveSlots::*pick)();
@@ -29,24 +30,24 @@ TEST(DriveSlots, APickFillsTheSlotACancelKeepsItAndEmptyingClearsIt)
          &DriveSlots::RemoveCd,
          &MachineSettings::CdImage,
          {{Kind::OpenFile, "iso|*.iso"}, {Kind::OpenFile, "iso|*.iso"}}},
-        // At the folder the machine has, or the nearest one there above it.
         {"folder",
          &DriveSlots::BrowseEmulatorFolder,
          nullptr,
          &MachineSettings::EmulatorFolder,
-         {{Kind::ChooseFolder, "/usr/bin"}, {Kind::ChooseFolder, "/"}}},
+         {{Kind::ChooseFolder, ""}, {Kind::ChooseFolder, picked.Path()}}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.slot);
-        MachineSettings settings(HostConventions::Posix());
+        MachineSettings settings;
+        settings.SetEmulatorFolder("");
         ScriptedDialogs dialogs;
-        DriveSlots slots(settings, dialogs, HostConventions::Posix());
-        dialogs.Answer("/vm/picked");
+        DriveSlots slots(settings, dialogs);
+        dialogs.Answer(picked.Path());
         (slots.*c.pick)();
-        EXPECT_EQ((settings.*c.held)(), "/vm/picked");
+        EXPECT_EQ((settings.*c.held)(), picked.Path());
         dialogs.Answer("");
         (slots.*c.pick)();
-        EXPECT_EQ((settings.*c.held)(), "/vm/picked");
+        EXPECT_EQ((settings.*c.held)(), picked.Path());
         EXPECT_EQ(dialogs.Calls(), c.dialogs);
         if (c.empty) {
             (slots.*c.empty)();
@@ -65,8 +66,8 @@ TEST(DriveSlots, TheFolderBrowserOpensAtTheNearestFolderThatIsThere)
         std::string start; // nothing: where the dialog opens by itself
     } cases[] = {
         {HostConventions::Posix(), qemu.Path(), qemu.Path()},
-        {HostConventions::Posix(), qemu / "gone/deeper", qemu.Path()},
-        {HostConventions::Posix(), qemu / "qemu-img", qemu.Path()}, // a file, not a folder
+        {HostConventions::Posix(), qemu.Path() + "/gone/deeper", qemu.Path()},
+        {HostConventions::Posix(), qemu.Path() + "/qemu-img", qemu.Path()}, // a file, not a folder
         {HostConventions::Windows(), qemu.Path() + "\\gone\\deeper", qemu.Path()},
         {HostConventions::Posix(), "nowhere-at-all", ""},
         {HostConventions::Posix(), "", ""},

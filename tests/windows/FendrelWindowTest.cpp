@@ -94,8 +94,9 @@ TEST_F(WithStandIns, LaunchStartsTheEmulatorWithTheWindowsCommandLine)
     fendrel.Click(ids::ChkAccel);
     fendrel.Click(ids::SpeedButton2);
     // Wine has no hypervisor platform: its library is missing, and the launch goes on without it.
-    if (AsksHypervisorPlatform)
+    if (AsksHypervisorPlatform) {
         EXPECT_EQ(fendrel.AnswerMessageBox(), ToldOfHypervisor(fendrel::platform::HypervisorPlatform::NotTurnedOn));
+    }
 
     EXPECT_EQ(LaunchedLine("qemu-system-x86_64"),
               "\"" + base + "\\qemu-system-x86_64.exe\"" +
@@ -131,8 +132,9 @@ TEST_F(WithStandIns, TheHypervisorPlatformsAnswerIsToldBeforeAnAcceleratedLaunch
         WindowDriver fendrel(program / "fendrel.exe", work.Path());
         fendrel.Click(ids::ChkAccel);
         fendrel.Click(ids::SpeedButton2);
-        if (const std::string told = ToldOfHypervisor(c.heard); !told.empty())
+        if (const std::string told = ToldOfHypervisor(c.heard); !told.empty()) {
             EXPECT_EQ(fendrel.AnswerMessageBox(), told);
+        }
         EXPECT_TRUE(LaunchedLine("qemu-system-x86_64").ends_with(" -accel whpx -accel tcg"));
 
         fendrel.ClickCloseBox(fendrel.MainWindow());
@@ -141,17 +143,19 @@ TEST_F(WithStandIns, TheHypervisorPlatformsAnswerIsToldBeforeAnAcceleratedLaunch
     }
 }
 
-// Confirmed as it opens, the folder dialog gives the folder it opened at.
+// Confirmed as it opens, the folder dialog gives the folder it opened at. (The folder above the
+// test's own: Wine's dialog finds no folder inside its user's Temp folder.)
 TEST_F(WithStandIns, TheFolderBrowserOpensAtTheQemuFolderOrTheNearestOneAboveIt)
 {
-    for (const std::string& folder : {base, base + "\\gone\\deeper"}) {
+    const std::string above = std::filesystem::path(work.Path()).parent_path().string();
+    for (const std::string& folder : {above, work.Path() + "-gone\\deeper"}) {
         SCOPED_TRACE(folder);
         work.Write("config.ini", "1\r\n1\r\n1\r\n" + folder + "\r\n\r\n0\r\nEOF\r\n");
         WindowDriver fendrel(ProgramPath(), work.Path());
         ASSERT_EQ(fendrel.TextOf(ids::EdtBase), folder);
         fendrel.Click(ids::BtnBrowseBase);
         fendrel.AcceptFolderDialog();
-        EXPECT_TRUE(fendrel::testing::WaitUntil([&] { return fendrel.TextOf(ids::EdtBase) == base; }))
+        EXPECT_TRUE(fendrel::testing::WaitUntil([&] { return fendrel.TextOf(ids::EdtBase) == above; }))
             << fendrel.TextOf(ids::EdtBase);
     }
 }
