@@ -42,6 +42,7 @@ AboutWindow::AboutWindow(Pictures& pictures, HWND owner) : Window(pictures)
            .drawnAs = DrawnAs::FlatPicture});
     SetWindowPos(Control(ids::Image1), HWND_BOTTOM, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
     c.SetTabOrder({ids::SpeedButton1});
+    c.AddHints();
     FitToDpi();
 }
 
