@@ -2,6 +2,7 @@
 
 #include "CommandLine.h"
 #include "DebugLog.h"
+#include "HypervisorPlatform.h"
 #include "JobOutput.h"
 #include "Process.h"
 
@@ -22,7 +23,8 @@ struct ProgramRunner {
     // As Start, for a program that talks to its terminal.
     std::function<std::unique_ptr<platform::WatchedProcess>(const CommandLine& commandLine, const std::string& logPath)>
         StartInTerminal;
-    std::string KvmDevice; // checked before a launch asks for KVM
+    std::string KvmDevice;                                               // checked before a launch asks for KVM
+    std::function<platform::HypervisorPlatform()> AskHypervisorPlatform; // asked before a launch asks for WHPX
 
     static ProgramRunner Native();
 };

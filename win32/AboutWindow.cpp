@@ -43,6 +43,7 @@ AboutWindow::AboutWindow(Pictures& pictures, HWND owner) : Window(pictures)
     SetWindowPos(Control(ids::Image1), HWND_BOTTOM, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
     c.SetTabOrder({ids::SpeedButton1});
     c.SetNames({{ids::SpeedButton1, AccessibleNames::FrmAbout::SpeedButton1}});
+    c.AddHints();
     FitToDpi();
 }
 

@@ -40,7 +40,7 @@ struct ControlDesign {
     DesignRect place;
     std::string text;
     FontDesign font;
-    std::string hint;    // the tooltip
+    std::string hint;    // the tooltip, once AddHints has run
     std::string picture; // for the controls drawn with a picture
     DrawnAs drawnAs = DrawnAs::System;
     COLORREF colour = 0;      // for Filled
@@ -66,7 +66,9 @@ public:
     // Places the control at its design place for the DPI moved and grown by some pixels, as a
     // window smaller than designed keeps it at its edges.
     void PlaceAdjusted(int id, POINT moved, SIZE grown);
-    // A new tooltip for a control that was made with one.
+    // Gives the controls their tooltips; a window that is to show sooner does it once painted.
+    void AddHints();
+    // A new tooltip for a control.
     void SetHint(int id, const std::string& hint);
     UINT Dpi() const { return dpi_; }
     int Scale(int design) const { return MulDiv(design, static_cast<int>(dpi_), 96); }
@@ -102,6 +104,7 @@ private:
     FontCache fonts_;
     UINT dpi_ = 96;
     HWND tooltip_ = nullptr;
+    bool hintsAdded_ = false;
     std::vector<std::unique_ptr<Entry>> entries_;
     std::string backgroundPicture_;
     DesignRect backgroundPlace_;

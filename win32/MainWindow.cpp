@@ -24,7 +24,7 @@ using namespace kinds;
 
 namespace {
 
-constexpr UINT_PTR OtherWindowsTimer = ChangeIndicator::TimerId + 1;
+constexpr UINT_PTR PrepareTimer = ChangeIndicator::TimerId + 1;
 constexpr const char* FirstResizeUnit = "MB";
 constexpr UINT_PTR JobsTimer = ChangeIndicator::TimerId + 2;
 
@@ -129,9 +129,7 @@ void MainWindow::BuildControls()
     c.Add(Switch(ids::Chk3264, "system-x86_64", {384, 133, 103, 21}));
     c.Add(Switch(ids::ChkFullScreen, "Full Screen", {496, 133, 81, 21}));
     c.Add(Switch(ids::chkUSB, "USB Mouse", {498, 152, 79, 21}));
-    ControlDesign accelerate = Switch(ids::ChkAccel, "Accelerate", {384, 152, 103, 21});
-    accelerate.hint = actions_.AccelerateHint();
-    c.Add(accelerate);
+    c.Add(Switch(ids::ChkAccel, "Accelerate", {384, 152, 103, 21})); // its hint asks the system: made later
 
     // The drives, the options and the commands.
     c.Add(Label(ids::Label7, "Disk Image:", {18, 176, 90, 19}));
@@ -197,9 +195,13 @@ void MainWindow::BuildControls()
     c.Add(CheckBox(ids::ChkDebug, "Debug", {12, 434, 55, 19}));
     c.Add(Button(ids::Defaults, "Defaults", {531, 416, 70, 24}));
     c.Add(Button(ids::Button1, "Exit", {531, 448, 70, 23}));
+    NameControls();
+}
 
+void MainWindow::ArrangeTabOrder()
+{
     // The picture buttons follow the other controls, in reading order.
-    c.SetTabOrder(
+    Controls().SetTabOrder(
         {ids::CboVcard,       ids::CboVmem,          ids::CboSound,     ids::CboSysmem,     ids::CboCPU,
          ids::EdtImage,       ids::BtnConvert1,      ids::EdtCdrom,     ids::OptBoot0,      ids::OptBoot1,
          ids::Chk3264,        ids::ChkFullScreen,    ids::ChkAccel,     ids::TxtCustom,     ids::EdtImgInput,
@@ -208,8 +210,13 @@ void MainWindow::BuildControls()
          ids::BtnBrowseBase2, ids::BtnBrowseResize,  ids::Button5,      ids::ChkDebug,      ids::chkUSB,
          ids::SpeedButton1,   ids::SpeedButton4,     ids::SpeedButton5, ids::SpeedButton3,  ids::SpeedButton2,
          ids::SpeedButton6,   ids::SpeedButton7,     ids::SpeedButton8, ids::SpeedButton9});
+}
+
+// Named as the window is made, as a screen reader asks once the window is active, before it is painted.
+void MainWindow::NameControls()
+{
     // The CPU list is named as its label reads, once that is known.
-    c.SetNames({{ids::EdtBase, names::EdtBase},
+    Controls().SetNames({{ids::EdtBase, names::EdtBase},
                 {ids::BtnBrowseBase, names::BtnBrowseBase},
                 {ids::SpeedButton1, names::SpeedButton1},
                 {ids::CboVcard, names::CboVcard},
@@ -267,8 +274,18 @@ void MainWindow::AttachWindows(DebugWindow& debug, AboutWindow& about, CreateDis
 
 void MainWindow::Show()
 {
+    FocusWhenActive(Control(ids::CboVcard));
     ShowWindow(Handle(), SW_SHOWNORMAL);
-    SetFocus(Control(ids::CboVcard));
+}
+
+void MainWindow::PrepareForUse()
+{
+    if (std::exchange(prepared_, true))
+        return;
+    ArrangeTabOrder();
+    Controls().SetHint(ids::ChkAccel, actions_.AccelerateHint());
+    Controls().AddHints();
+    NeedOtherWindows();
 }
 
 void MainWindow::FormCreate()
@@ -465,15 +482,15 @@ LRESULT MainWindow::OnMessage(UINT message, WPARAM wParam, LPARAM lParam)
     switch (message) {
     case WM_PAINT:
         // A timer comes after every pending paint, the controls' too.
-        if (makeOtherWindows_)
-            SetTimer(Handle(), OtherWindowsTimer, 0, nullptr);
+        if (!prepared_)
+            SetTimer(Handle(), PrepareTimer, 0, nullptr);
         break;
     case WM_TIMER:
         if (wParam == ChangeIndicator::TimerId)
             indicator_->Tick();
-        if (wParam == OtherWindowsTimer) {
-            KillTimer(Handle(), OtherWindowsTimer);
-            NeedOtherWindows();
+        if (wParam == PrepareTimer) {
+            KillTimer(Handle(), PrepareTimer);
+            PrepareForUse();
         }
         if (wParam == JobsTimer) {
             jobs_.Poll();

@@ -44,6 +44,8 @@ int Program::Run()
         return 1;
     MSG message{};
     while (GetMessageA(&message, nullptr, 0, 0) > 0) {
+        if (message.message == WM_KEYDOWN || message.message == WM_SYSKEYDOWN)
+            main_.PrepareForUse();
         if (GetActiveWindow() == main_.Handle() && TranslateAcceleratorA(main_.Handle(), launchKeys_, &message))
             continue;
         if (HandleWindowKeys(message))

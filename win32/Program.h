@@ -15,8 +15,8 @@ namespace fendrel::win32 {
 
 // The program's windows, each made once, in this order, and living for the whole run: the main
 // window, then the debug window, the About window and the Create Disk dialog, which are made
-// once the main window has been painted, so that it shows sooner. Only the main window is shown;
-// closing it by any means ends the run. The common controls and COM are set up before.
+// once the main window has been painted (or its first key pressed), so that it shows sooner. Only the main window is
+// shown; closing it by any means ends the run. The common controls and COM are set up before.
 class Program {
 public:
     // saveAdvice follows the message of a settings file that cannot be written (see SettingsFiles).

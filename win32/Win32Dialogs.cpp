@@ -30,6 +30,14 @@ std::string RunFileDialog(const std::string& filter, bool save)
     return chosen ? std::string(name) : std::string();
 }
 
+// Selects the start folder as soon as the folder dialog is up.
+int CALLBACK SelectStartFolder(HWND dialog, UINT message, LPARAM, LPARAM startFolder)
+{
+    if (message == BFFM_INITIALIZED)
+        SendMessageA(dialog, BFFM_SETSELECTIONA, TRUE, startFolder);
+    return 0;
+}
+
 } // namespace
 
 std::string SystemFileFilter(const std::string& filter)
@@ -70,11 +78,15 @@ std::string Win32Dialogs::OpenFile(const std::string& filter) { return RunFileDi
 
 std::string Win32Dialogs::SaveFile(const std::string& filter) { return RunFileDialog(filter, true); }
 
-std::string Win32Dialogs::ChooseFolder()
+std::string Win32Dialogs::ChooseFolder(const std::string& startFolder)
 {
     BROWSEINFOA browse{};
     browse.hwndOwner = GetActiveWindow();
     browse.ulFlags = BIF_RETURNONLYFSDIRS | BIF_NEWDIALOGSTYLE;
+    if (!startFolder.empty()) {
+        browse.lpfn = SelectStartFolder;
+        browse.lParam = reinterpret_cast<LPARAM>(startFolder.c_str());
+    }
     PIDLIST_ABSOLUTE chosen = SHBrowseForFolderA(&browse);
     if (!chosen)
         return {};

@@ -14,7 +14,7 @@ public:
     Reply AskWithCancel(const std::string& question) override;
     std::string OpenFile(const std::string& filter) override;
     std::string SaveFile(const std::string& filter) override;
-    std::string ChooseFolder() override;
+    std::string ChooseFolder(const std::string& startFolder) override;
 };
 
 // "description|pattern|..." as the system's dialogs take a filter: each part ends in a zero byte,

@@ -2,7 +2,11 @@
 
 #include <windows.h>
 
-#include <shellapi.h>
+
+// The C runtime's own split of the wide command line, by the rules every Windows program follows;
+// shell32's twin would load that library as the program starts.
+extern "C" int __wgetmainargs(int* count, wchar_t*** arguments, wchar_t*** environment, int expandWildcards,
+                              int* startInfo);
 
 namespace fendrel::platform {
 
@@ -60,11 +64,14 @@ std::optional<std::string> EnvironmentVariable(const char* name)
 std::vector<std::string> ProgramArguments(int, const char* const[])
 {
     int count = 0;
-    LPWSTR* arguments = CommandLineToArgvW(GetCommandLineW(), &count);
+    wchar_t** arguments = nullptr;
+    wchar_t** environment = nullptr;
+    int startInfo = 0;
+    if (__wgetmainargs(&count, &arguments, &environment, 0, &startInfo) < 0)
+        return {};
     std::vector<std::string> texts;
-    for (int i = 1; arguments && i < count; ++i)
+    for (int i = 1; i < count; ++i)
         texts.push_back(Utf8Text(arguments[i]));
-    LocalFree(arguments);
     return texts;
 }
 

@@ -25,8 +25,8 @@ DiskTools::DiskTools(const DiskToolsControls& controls, MachineSettings& setting
                      DebugLog& debugLog, CreateDiskDialog& createDisk, JobWatch& jobs, HostConventions host)
     : c_(controls),
       createDisk_(createDisk),
-      imageTools_(*this, settings, dialogs, debugLog, jobs, std::move(host)),
-      driveSlots_(settings, dialogs)
+      imageTools_(*this, settings, dialogs, debugLog, jobs, host),
+      driveSlots_(settings, dialogs, std::move(host))
 {
     Wire(c_.createDisk, *this, imageTools_, &ImageTools::CreateDisk);
     Wire(c_.browseConvertInput, *this, imageTools_, &ImageTools::BrowseConvertInput);

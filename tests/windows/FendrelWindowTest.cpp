@@ -1,5 +1,6 @@
 // fendrel.exe as a user meets it: unpacked with Dovrak.dll into a folder of its own, started in a
 // working folder, driven from outside through its controls.
+#include "Acceleration.h"
 #include "ControlIds.h"
 #include "WaitUntil.h"
 #include "WindowDriver.h"
@@ -22,6 +23,15 @@ namespace ids = fendrel::controls::Form1;
 namespace {
 
 std::string ProgramPath() { return BuiltProgram("program\\fendrel.exe"); }
+
+// Only a 64-bit program can load Windows' hypervisor platform library to ask it.
+constexpr bool AsksHypervisorPlatform = sizeof(void*) == 8;
+
+// What fendrel.exe tells before an accelerated launch, given what the platform answers.
+std::string ToldOfHypervisor(fendrel::platform::HypervisorPlatform answer)
+{
+    return AsksHypervisorPlatform ? fendrel::WhpxUnavailableReason(answer) : "";
+}
 
 // A working folder whose settings name a QEMU base folder with stand-ins for QEMU's programs.
 class WithStandIns : public ::testing::Test {
@@ -85,11 +95,71 @@ TEST_F(WithStandIns, LaunchStartsTheEmulatorWithTheWindowsCommandLine)
     fendrel.Click(ids::OptBoot1);
     fendrel.Click(ids::ChkAccel);
     fendrel.Click(ids::SpeedButton2);
+    // Wine has no hypervisor platform: its library is missing, and the launch goes on without it.
+    if (AsksHypervisorPlatform) {
+        EXPECT_EQ(fendrel.AnswerMessageBox(), ToldOfHypervisor(fendrel::platform::HypervisorPlatform::NotTurnedOn));
+    }
 
     EXPECT_EQ(LaunchedLine("qemu-system-x86_64"),
               "\"" + base + "\\qemu-system-x86_64.exe\"" +
                   " -cpu pentium3 -m 512 -smp 2 -device VGA,vgamem_mb=64 -net nic,model=pcnet -net user "
                   "-usbdevice mouse  -full-screen  -cdrom \"\" -boot d -hda \"disk.qcow2\" -accel whpx -accel tcg");
+}
+
+// The platform's library is looked for beside the program and where Windows keeps its own, never in
+// the working folder: there the stand-in's answer is not heard.
+TEST_F(WithStandIns, TheHypervisorPlatformsAnswerIsToldBeforeAnAcceleratedLaunchWhichGoesOn)
+{
+    using fendrel::platform::HypervisorPlatform;
+    const struct {
+        const char* answer;
+        bool besideProgram;
+        HypervisorPlatform heard;
+    } cases[] = {
+        {"absent", true, HypervisorPlatform::NoVirtualisation},
+        {"present", true, HypervisorPlatform::Usable},
+        {"fails", true, HypervisorPlatform::NotAnswered},
+        {"present", false, HypervisorPlatform::NotTurnedOn},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.answer) + (c.besideProgram ? " beside the program" : " in the working folder"));
+        TestFolder program;
+        CopyProgram(ProgramPath(), program / "fendrel.exe");
+        CopyProgram(BuiltProgram("program\\Dovrak.dll"), program / "Dovrak.dll");
+        const TestFolder& standIn = c.besideProgram ? program : work;
+        CopyProgram(BuiltProgram("hypervisor-stand-in\\WinHvPlatform.dll"), standIn / "WinHvPlatform.dll");
+        standIn.Write("WinHvPlatform.answer", c.answer);
+        std::filesystem::remove(qemu / "qemu-system-x86_64.line");
+
+        WindowDriver fendrel(program / "fendrel.exe", work.Path());
+        fendrel.Click(ids::ChkAccel);
+        fendrel.Click(ids::SpeedButton2);
+        if (const std::string told = ToldOfHypervisor(c.heard); !told.empty()) {
+            EXPECT_EQ(fendrel.AnswerMessageBox(), told);
+        }
+        EXPECT_TRUE(LaunchedLine("qemu-system-x86_64").ends_with(" -accel whpx -accel tcg"));
+
+        fendrel.ClickCloseBox(fendrel.MainWindow());
+        EXPECT_EQ(fendrel.AnswerMessageBox(IDNO), "Save the machine before closing?");
+        EXPECT_EQ(fendrel.WaitForEnd(), 0u);
+    }
+}
+
+// Confirmed as it opens, the folder dialog gives the folder it opened at. (The folder above the
+// test's own: Wine's dialog finds no folder inside its user's Temp folder.)
+TEST_F(WithStandIns, TheFolderBrowserOpensAtTheQemuFolderOrTheNearestOneAboveIt)
+{
+    const std::string above = std::filesystem::path(work.Path()).parent_path().string();
+    for (const std::string& folder : {above, work.Path() + "-gone\\deeper"}) {
+        SCOPED_TRACE(folder);
+        work.Write("config.ini", "1\r\n1\r\n1\r\n" + folder + "\r\n\r\n0\r\nEOF\r\n");
+        WindowDriver fendrel(ProgramPath(), work.Path());
+        ASSERT_EQ(fendrel.TextOf(ids::EdtBase), folder);
+        fendrel.Click(ids::BtnBrowseBase);
+        fendrel.AcceptFolderDialog();
+        EXPECT_TRUE(fendrel::testing::WaitUntil([&] { return fendrel.TextOf(ids::EdtBase) == above; }))
+            << fendrel.TextOf(ids::EdtBase);
+    }
 }
 
 TEST_F(WithStandIns, F5LaunchesAsTheButtonDoes)

@@ -186,6 +186,14 @@ std::vector<std::string> WindowDriver::FileTypesOfferedThenCancel()
     return offered;
 }
 
+void WindowDriver::AcceptFolderDialog()
+{
+    HWND dialog = WaitForWindow("#32770");
+    ASSERT_NE(dialog, nullptr) << "no folder dialog came";
+    PostMessageA(dialog, WM_COMMAND, IDOK, 0);
+    testing::WaitUntil([&] { return !IsWindowVisible(dialog); }, std::chrono::seconds(30));
+}
+
 void WindowDriver::PickFromList(int id, int index)
 {
     HWND list = Control(id);

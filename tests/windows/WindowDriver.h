@@ -37,6 +37,8 @@ public:
     void AnswerFileDialog(const std::string& path);
     // The file types the open or save dialog that is up offers, in order; then it is cancelled.
     std::vector<std::string> FileTypesOfferedThenCancel();
+    // Confirms the folder dialog that is up with the folder it has selected.
+    void AcceptFolderDialog();
     void PickFromList(int id, int index);
     // The characters typed into a control, as the keyboard would send them.
     void TypeInto(int id, const std::string& text);
