@@ -2,7 +2,6 @@
 
 #include <windows.h>
 
-
 // The C runtime's own split of the wide command line, by the rules every Windows program follows;
 // shell32's twin would load that library as the program starts.
 extern "C" int __wgetmainargs(int* count, wchar_t*** arguments, wchar_t*** environment, int expandWildcards,
