@@ -6,6 +6,9 @@ set(FENDREL_WINE_PREFIX ${CMAKE_BINARY_DIR}/wineprefix)
 set(FENDREL_WINE_ENVIRONMENT
   "WINEPREFIX=set:${FENDREL_WINE_PREFIX}"
   "WINEDEBUG=set:-all"
+  # The system's code page is 1252 (Latin letters) whatever the host's language: tests of other
+  # scripts and of files written in it count on that.
+  "LC_ALL=set:C.UTF-8"
   # Programs find Dovrak.dll wherever they are copied to.
   "WINEPATH=set:$<TARGET_FILE_DIR:Dovrak>"
   # No offer to install Mono or Gecko when the prefix is made.

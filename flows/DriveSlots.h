@@ -1,7 +1,8 @@
 #pragma once
 
-#include "flows/UserDialogs.h"
+#include "machine/HostConventions.h"
 #include "machine/MachineSettings.h"
+#include "flows/UserDialogs.h"
 
 namespace fendrel {
 
@@ -9,7 +10,12 @@ namespace fendrel {
 // path of the machine; the window shows the settings.
 class DriveSlots {
 public:
-    DriveSlots(MachineSettings& settings, UserDialogs& dialogs) : settings_(settings), dialogs_(dialogs) {}
+    DriveSlots(MachineSettings& settings, UserDialogs& dialogs, HostConventions host = HostConventions::Native())
+        : settings_(settings),
+          dialogs_(dialogs),
+          host_(std::move(host))
+    {
+    }
 
     void AttachDrive();
     void DisconnectDrive();
@@ -20,6 +26,7 @@ public:
 private:
     MachineSettings& settings_;
     UserDialogs& dialogs_;
+    HostConventions host_;
 };
 
 } // namespace fendrel

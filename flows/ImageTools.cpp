@@ -2,9 +2,10 @@
 
 #include "flows/DialogFilters.h"
 #include "flows/ImageCommands.h"
+#include "platform/ProgramInfo.h"
 #include "flows/ReplaceQuestion.h"
 #include "flows/ReportErrors.h"
-#include "platform/ProgramInfo.h"
+#include "flows/ResizeAmount.h"
 
 namespace fendrel {
 
@@ -96,7 +97,7 @@ void ImageTools::Convert()
 
 void ImageTools::SwitchResizeUnit()
 {
-    view_.SetResizeUnit(view_.ResizeUnit() == "MB" ? "GB" : "MB");
+    view_.SetResizeUnit(std::string(OtherResizeUnit(view_.ResizeUnit())));
     view_.SetResizeAmount(1);
 }
 

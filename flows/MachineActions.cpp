@@ -44,30 +44,36 @@ void MachineActions::Launch()
         return;
     }
     view_.SwitchIndicatorOff();
-    if (askEmulator)
+    if (settings_.Accelerate())
         CheckAcceleration(echo);
     if (echo)
         view_.Log().print(decision.line.Render());
     ReportErrors(dialogs_, [&] { StartEmulator(decision, echo, controlSocket); });
 }
 
-std::string MachineActions::AccelerateHint() const
+std::string MachineActions::AccelerateHint() const { return fendrel::AccelerateHint(host_, CheckAccelerator().reason); }
+
+MachineActions::AcceleratorCheck MachineActions::CheckAccelerator() const
 {
-    return fendrel::AccelerateHint(host_, platform::DeviceAccessError(jobs_.Runner().KvmDevice));
+    if (AsksHypervisorPlatform(host_)) {
+        const platform::HypervisorPlatform answer = jobs_.Runner().AskHypervisorPlatform();
+        return {WhpxUnavailableReason(answer), WhpxCheckEcho(answer)};
+    }
+    const int deviceError = platform::DeviceAccessError(jobs_.Runner().KvmDevice);
+    return {KvmUnavailableReason(deviceError), KvmCheckEcho(deviceError)};
 }
 
 // The launch goes on either way: the emulator falls back to its software emulator by itself.
 void MachineActions::CheckAcceleration(bool echo)
 {
-    const int deviceError = platform::DeviceAccessError(jobs_.Runner().KvmDevice);
-    view_.ShowAccelerateHint(fendrel::AccelerateHint(host_, deviceError));
-    const std::string reason = KvmUnavailableReason(deviceError);
-    if (!reason.empty() && !accelerationReasonShown_) {
+    const AcceleratorCheck check = CheckAccelerator();
+    view_.ShowAccelerateHint(fendrel::AccelerateHint(host_, check.reason));
+    if (!check.reason.empty() && !accelerationReasonShown_) {
         accelerationReasonShown_ = true;
-        dialogs_.Message(reason);
+        dialogs_.Message(check.reason);
     }
     if (echo)
-        view_.Log().print(KvmCheckEcho(deviceError));
+        view_.Log().print(check.echo);
 }
 
 // A start that fails at once is the commonest trouble with an emulator, and it would go unseen:

@@ -47,10 +47,17 @@ public:
     bool MayCloseByCloseBox();
     void ClearExtraOptions();
 
-    // The "Accelerate" box's hint as the accelerator's device stands now.
+    // The "Accelerate" box's hint as the host's accelerator stands now.
     std::string AccelerateHint() const;
 
 private:
+    // What the host says of its accelerator now: why it cannot be had (empty when it can, or when
+    // that is not known), and the line for the debug log.
+    struct AcceleratorCheck {
+        std::string reason;
+        std::string echo;
+    };
+    AcceleratorCheck CheckAccelerator() const;
     void CheckAcceleration(bool echo);
     void StartEmulator(const LaunchDecision& launch, bool echo, const std::string& controlSocket);
 

@@ -17,4 +17,6 @@ int ResizeAmountFrom(const std::string& typed)
     return std::clamp(amount, SmallestResizeAmount, LargestResizeAmount);
 }
 
+std::string_view OtherResizeUnit(std::string_view unit) { return unit == "MB" ? "GB" : "MB"; }
+
 } // namespace fendrel

@@ -23,8 +23,9 @@ public:
     // Filters are "description|pattern|description|pattern...". An empty result means cancelled.
     virtual std::string OpenFile(const std::string& filter) = 0;
     virtual std::string SaveFile(const std::string& filter) = 0;
-    // The folder the dialog reports when it closes (a cancel may report an empty text).
-    virtual std::string ChooseFolder() = 0;
+    // The folder the dialog reports when it closes (a cancel may report an empty text). It opens at
+    // the start folder, or where the system's dialog would when that is empty.
+    virtual std::string ChooseFolder(const std::string& startFolder) = 0;
 };
 
 } // namespace fendrel

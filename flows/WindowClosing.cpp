@@ -1,7 +1,8 @@
 #include "flows/WindowClosing.h"
 
+#include "platform/PathText.h"
+
 #include <exception>
-#include <filesystem>
 
 namespace fendrel {
 
@@ -9,7 +10,7 @@ namespace {
 
 std::string FileName(const std::string& path)
 {
-    const std::string name = std::filesystem::path(path).filename().string();
+    const std::string name = platform::PathText(platform::FilePath(path).filename());
     return name.empty() ? path : name;
 }
 

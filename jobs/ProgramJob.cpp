@@ -19,7 +19,8 @@ std::string ReadLog(const std::string& path)
 
 ProgramRunner ProgramRunner::Native()
 {
-    return {platform::ProgramExists, platform::StartWatchedProcess, platform::StartWatchedInTerminal, "/dev/kvm"};
+    return {platform::ProgramExists, platform::StartWatchedProcess, platform::StartWatchedInTerminal, "/dev/kvm",
+            platform::AskHypervisorPlatform};
 }
 
 ProgramJob::ProgramJob(std::string program, std::string logPath, std::unique_ptr<platform::WatchedProcess> process)

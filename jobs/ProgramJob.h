@@ -1,8 +1,9 @@
 #pragma once
 
-#include "jobs/DebugLog.h"
-#include "jobs/JobOutput.h"
 #include "machine/CommandLine.h"
+#include "jobs/DebugLog.h"
+#include "platform/HypervisorPlatform.h"
+#include "jobs/JobOutput.h"
 #include "platform/Process.h"
 
 #include <chrono>
@@ -22,7 +23,8 @@ struct ProgramRunner {
     // As Start, for a program that talks to its terminal.
     std::function<std::unique_ptr<platform::WatchedProcess>(const CommandLine& commandLine, const std::string& logPath)>
         StartInTerminal;
-    std::string KvmDevice; // checked before a launch asks for KVM
+    std::string KvmDevice;                                               // checked before a launch asks for KVM
+    std::function<platform::HypervisorPlatform()> AskHypervisorPlatform; // asked before a launch asks for WHPX
 
     static ProgramRunner Native();
 };

@@ -4,9 +4,17 @@
 
 namespace fendrel {
 
+namespace {
+
+const std::string StartsWithout = " The machine starts without acceleration.";
+
+} // namespace
+
 std::string AcceleratorOptions(const HostConventions& host) { return "-accel " + host.Accelerator + " -accel tcg"; }
 
 bool ChecksKvmDevice(const HostConventions& host) { return host.Accelerator == "kvm"; }
+
+bool AsksHypervisorPlatform(const HostConventions& host) { return host.Accelerator == "whpx"; }
 
 std::string KvmUnavailableReason(int deviceError)
 {
@@ -14,25 +22,52 @@ std::string KvmUnavailableReason(int deviceError)
         return {};
     if (deviceError == ENOENT || deviceError == ENOTDIR)
         return "KVM is not available on this computer (no /dev/kvm): the CPU's virtualisation may be off in the "
-               "firmware, or the kvm module is not loaded. The machine starts without acceleration.";
+               "firmware, or the kvm module is not loaded." +
+               StartsWithout;
     return "You may not use KVM (/dev/kvm: permission denied). Add yourself to the group that owns it (usually "
-           "'kvm') and log in again. The machine starts without acceleration.";
+           "'kvm') and log in again." +
+           StartsWithout;
 }
 
-std::string AccelerateHint(const HostConventions& host, int deviceError)
+std::string WhpxUnavailableReason(platform::HypervisorPlatform answer)
 {
-    if (!ChecksKvmDevice(host))
-        return "Run the machine with the processor's hardware virtualisation (WHPX), many times faster. Where "
-               "Windows does not offer it, QEMU falls back to software emulation by itself.";
-    const std::string does = "Run the machine with the processor's hardware virtualisation (KVM), many times faster.";
-    const std::string reason = KvmUnavailableReason(deviceError);
-    return reason.empty() ? does : does + "\n\n" + reason;
+    using enum platform::HypervisorPlatform;
+    switch (answer) {
+    case NotTurnedOn:
+        return "WHPX cannot be used because the Windows Hypervisor Platform is not turned on: Windows Features "
+               "→ Windows Hypervisor Platform, then restart." +
+               StartsWithout;
+    case NoVirtualisation:
+        return "WHPX cannot be used because virtualisation is off in the firmware, or the processor lacks it." +
+               StartsWithout;
+    case Usable:
+    case NotAnswered: break;
+    }
+    return {};
+}
+
+std::string AccelerateHint(const HostConventions& host, const std::string& unavailableReason)
+{
+    const std::string does = "Run the machine with the processor's hardware virtualisation (" +
+                             std::string(ChecksKvmDevice(host) ? "KVM" : "WHPX") + "), many times faster.";
+    return unavailableReason.empty() ? does : does + "\n\n" + unavailableReason;
 }
 
 std::string KvmCheckEcho(int deviceError)
 {
     const std::string reason = KvmUnavailableReason(deviceError);
     return "Accelerate: " + (reason.empty() ? std::string("KVM can be used (/dev/kvm).") : reason);
+}
+
+std::string WhpxCheckEcho(platform::HypervisorPlatform answer)
+{
+    switch (answer) {
+    case platform::HypervisorPlatform::Usable: return "Accelerate: WHPX can be used (Windows Hypervisor Platform).";
+    case platform::HypervisorPlatform::NotAnswered:
+        return "Accelerate: the Windows Hypervisor Platform could not be asked; QEMU falls back to software "
+               "emulation by itself where WHPX cannot start.";
+    default: return "Accelerate: " + WhpxUnavailableReason(answer);
+    }
 }
 
 std::string AccelerationOutcome(std::optional<bool> kvmEnabled)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "machine/HostConventions.h"
+#include "platform/HypervisorPlatform.h"
 
 #include <optional>
 #include <string>
@@ -11,18 +12,24 @@ namespace fendrel {
 // first, and the software emulator that QEMU falls back on by itself when that cannot start.
 std::string AcceleratorOptions(const HostConventions& host);
 
-// Only KVM can be checked before the start, by its device; WHPX needs the Windows feature list.
+// KVM is checked before the start by its device, WHPX by asking the Windows Hypervisor Platform.
 bool ChecksKvmDevice(const HostConventions& host);
+bool AsksHypervisorPlatform(const HostConventions& host);
 
 // Why the launch will run without KVM, from the error of opening its device for reading and
 // writing (0: it can be opened, and there is no reason).
 std::string KvmUnavailableReason(int deviceError);
 
-// The "Accelerate" box's hint: what it does, and the reason when acceleration cannot be had.
-std::string AccelerateHint(const HostConventions& host, int deviceError);
+// Why the launch will run without WHPX, from the platform's answer; none when it can be used, or
+// when the platform did not say.
+std::string WhpxUnavailableReason(platform::HypervisorPlatform answer);
 
-// The device check as the debug log shows it.
+// The "Accelerate" box's hint: what it does, and the reason when acceleration cannot be had.
+std::string AccelerateHint(const HostConventions& host, const std::string& unavailableReason);
+
+// The checks as the debug log shows them.
 std::string KvmCheckEcho(int deviceError);
+std::string WhpxCheckEcho(platform::HypervisorPlatform answer);
 
 // Ends the outcome line of an accelerated launch: what the running emulator said of KVM, or
 // that it did not answer.

@@ -9,7 +9,8 @@
 
 namespace fendrel::platform {
 
-// A child that could not be created; what() is "Failed to execute <rendered line> : <system error code>".
+// A child that could not be created; what() is "Failed to execute <rendered line> : <system error code>",
+// or, for a line the system would hand on changed, the reason in place of the code.
 class StartProcessError : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;

@@ -8,6 +8,7 @@ namespace fendrel::platform {
 const std::string& VersionText();
 
 bool FileExists(const std::string& path);
+bool FolderExists(const std::string& path);
 
 // Whether both paths name one existing file, however each spells it (another letter case where
 // the system ignores it, "." and "..", links).

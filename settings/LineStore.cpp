@@ -1,5 +1,8 @@
 #include "settings/LineStore.h"
 
+#include "settings/SettingsText.h"
+#include "platform/SystemText.h"
+
 #include <dovrak.h>
 
 #ifdef _WIN32
@@ -56,14 +59,24 @@ void Check(const std::string& status, const std::string& path)
                     (error > 0 ? ErrorText(error) : status));
 }
 
-bool HoldsLine(const std::string& path, const std::string& value)
+std::optional<std::string> FileBytes(const std::string& path)
 {
     std::error_code unknown;
     if (!std::filesystem::is_regular_file(path, unknown))
-        return false;
+        return std::nullopt;
     std::ifstream file(path, std::ios::binary);
-    const std::string bytes{std::istreambuf_iterator<char>(file), {}};
-    return file && bytes == value + "\r\n";
+    std::string bytes{std::istreambuf_iterator<char>(file), {}};
+    return file ? std::optional<std::string>(std::move(bytes)) : std::nullopt;
+}
+
+bool HoldsLine(const std::string& path, const std::string& value) { return FileBytes(path) == value + "\r\n"; }
+
+// Plain ASCII reads the same in every code page; only other lines need the whole file to decide.
+std::string ProgramText(const std::string& path, std::string line)
+{
+    if (std::all_of(line.begin(), line.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; }))
+        return line;
+    return SettingsLineText(line, FileBytes(path).value_or(line), platform::LegacyTextAsUtf8);
 }
 
 } // namespace
@@ -82,7 +95,7 @@ std::optional<std::string> ReadPresentLine(const std::string& path, int lineNumb
         return std::nullopt;
     if (line.size() >= 2 && line.compare(line.size() - 2, 2, "\r\n") == 0)
         line.resize(line.size() - 2);
-    return line;
+    return ProgramText(path, std::move(line));
 }
 
 // The store's writer takes six values and ends each with CR LF, so lines beyond the sixth go into

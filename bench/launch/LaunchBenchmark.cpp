@@ -88,7 +88,7 @@ public:
     Reply AskWithCancel(const std::string&) override { return Reply::Cancel; }
     std::string OpenFile(const std::string&) override { return {}; }
     std::string SaveFile(const std::string&) override { return {}; }
-    std::string ChooseFolder() override { return {}; }
+    std::string ChooseFolder(const std::string&) override { return {}; }
     void print(const std::string&) override {}
     void Note(const std::string&) override {}
 };

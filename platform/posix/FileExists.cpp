@@ -19,6 +19,12 @@ bool IsSameFile(const std::string& path, const std::string& otherPath)
            one.st_ino == other.st_ino;
 }
 
+bool FolderExists(const std::string& path)
+{
+    struct stat status {};
+    return stat(path.c_str(), &status) == 0 && S_ISDIR(status.st_mode);
+}
+
 bool ProgramExists(const std::string& path) { return FileExists(path); }
 
 } // namespace fendrel::platform

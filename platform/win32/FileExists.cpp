@@ -38,6 +38,12 @@ bool IsSameFile(const std::string& path, const std::string& otherPath)
            one.nFileIndexLow == other.nFileIndexLow;
 }
 
+bool FolderExists(const std::string& path)
+{
+    const DWORD attributes = GetFileAttributesA(path.c_str());
+    return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY);
+}
+
 // The process start adds ".exe" to a program named without an extension, so either file will do.
 bool ProgramExists(const std::string& path) { return FileExists(path) || FileExists(path + ".exe"); }
 

@@ -1,14 +1,14 @@
+#include "platform/PathText.h"
 #include "platform/ProgramLogs.h"
-
-#include <cstdlib>
+#include "platform/SystemText.h"
 
 namespace fendrel::platform {
 
 std::filesystem::path LogFolder()
 {
-    const char* localData = std::getenv("LOCALAPPDATA");
+    const auto localData = EnvironmentVariable("LOCALAPPDATA");
     const std::filesystem::path cache =
-        localData && localData[0] ? std::filesystem::path(localData) : std::filesystem::temp_directory_path();
+        localData && !localData->empty() ? FilePath(*localData) : std::filesystem::temp_directory_path();
     return cache / "Fendrel" / "logs";
 }
 

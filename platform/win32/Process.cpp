@@ -2,12 +2,28 @@
 
 #include <windows.h>
 
+#include <algorithm>
+
 namespace fendrel::platform {
 namespace {
+
+// The program's texts are UTF-8, which its manifest makes the code page of the line handed on. A
+// Windows that ignores it (10 before version 1903) would hand a letter beyond ASCII to the child
+// changed, or another in its place: such a line is not started.
+void RefuseLettersTheSystemWouldChange(const std::string& rendered)
+{
+    if (GetACP() == CP_UTF8 ||
+        std::all_of(rendered.begin(), rendered.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; }))
+        return;
+    throw StartProcessError("Failed to execute " + rendered +
+                            " : this Windows would hand its letters beyond ASCII to the program changed; "
+                            "Windows 10 version 1903 or later keeps them");
+}
 
 PROCESS_INFORMATION Create(const CommandLine& commandLine, STARTUPINFOA& startup, BOOL inheritHandles, DWORD flags)
 {
     const std::string rendered = commandLine.Render();
+    RefuseLettersTheSystemWouldChange(rendered);
     // CreateProcessA may write into the line it is given, so it gets a copy.
     std::vector<char> line(rendered.begin(), rendered.end());
     line.push_back('\0');

@@ -6,10 +6,10 @@ class QWidget;
 namespace fendrel {
 
 // The blinking arrow at the Save Config button that says tracked settings changed since the last
-// save or launch.
+// save or launch. While it blinks, the button tells screen readers so in its description.
 class ChangeIndicator {
 public:
-    ChangeIndicator(QTimer& timer, QWidget& arrow);
+    ChangeIndicator(QTimer& timer, QWidget& arrow, QWidget& saveConfig);
 
     void Start();     // a tracked setting changed; a running blink keeps its rhythm
     void Tick();      // the arrow shows or hides
@@ -19,6 +19,7 @@ public:
 private:
     QTimer& timer_;
     QWidget& arrow_;
+    QWidget& saveConfig_;
 };
 
 } // namespace fendrel

@@ -64,7 +64,7 @@ MainWindow::MainWindow(UserDialogs& dialogs, JobWatch& jobs, const std::string& 
       files_(settings_, *this, HostConventions::Native(), saveAdvice),
       dialogs_(dialogs),
       c_(BuildMainWindowControls(*this)),
-      indicator_(*c_.Timer1, *c_.imgPointer),
+      indicator_(*c_.Timer1, *c_.imgPointer, *c_.SpeedButton3),
       actions_(*this, settings_, files_, dialogs, jobs)
 {
     setObjectName("Form1");

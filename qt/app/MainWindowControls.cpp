@@ -1,10 +1,12 @@
 #include "qt/app/MainWindowControls.h"
 
-#include "flows/ResizeAmount.h"
+#include "flows/AccessibleNames.h"
 #include "qt/common/EditableLists.h"
 #include "qt/common/Look.h"
 #include "qt/common/Pictures.h"
 #include "qt/common/Placing.h"
+#include "flows/ResizeAmount.h"
+#include "qt/common/TextBorder.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -22,10 +24,15 @@
 
 #include <initializer_list>
 #include <iterator>
+#include <utility>
 
 namespace fendrel {
 
 namespace {
+
+namespace names = AccessibleNames::Form1;
+
+constexpr const char* FirstResizeUnit = "MB";
 
 QLabel* Label(QWidget& form, const char* name, const char* caption, const QRect& place)
 {
@@ -83,26 +90,32 @@ QCheckBox* Switch(QWidget& form, const char* name, const char* caption, const QR
 
 void BuildEmulatorFolderStrip(QWidget& form, MainWindowControls& c)
 {
-    Label(form, "Label1", "QEMU Base Folder", {31, 20, 148, 19});
+    QLabel* label = Label(form, "Label1", "QEMU Base Folder", {31, 20, 148, 19});
     c.EdtBase = Field(form, "EdtBase", {184, 16, 278, 23});
+    label->setBuddy(c.EdtBase);
     look::GreyBackground(*c.EdtBase);
     c.tools.browseEmulatorFolder = BrowseButton(form, "BtnBrowseBase", {464, 16, 32, 21});
-    c.SpeedButton1 = MakePictureButton(form, "SpeedButton1", {536, 4, 72, 68}, "about", "About");
+    c.SpeedButton1 = MakePictureButton(form, "SpeedButton1", {536, 4, 72, 68}, "about", names::SpeedButton1);
 }
 
 void BuildHardwareArea(QWidget& form, MainWindowControls& c)
 {
-    Label(form, "Label2", "Video", {15, 60, 45, 19});
+    QLabel* label = Label(form, "Label2", "Video", {15, 60, 45, 19});
     c.CboVcard = List(form, "CboVcard", {71, 56, 88, 23});
-    Label(form, "Label9", "Video Memory", {14, 100, 112, 19});
+    label->setBuddy(c.CboVcard);
+    label = Label(form, "Label9", "Video Memory", {14, 100, 112, 19});
     c.CboVmem = List(form, "CboVmem", {134, 96, 72, 23});
+    label->setBuddy(c.CboVmem);
     Label(form, "Label11", "MB", {214, 100, 29, 19});
-    Label(form, "Label14", "Sound Card", {16, 136, 87, 19});
+    label = Label(form, "Label14", "Sound Card", {16, 136, 87, 19});
     c.CboSound = List(form, "CboSound", {136, 134, 72, 23});
-    Label(form, "Label8", "System Memory (MB)", {296, 76, 166, 19});
+    label->setBuddy(c.CboSound);
+    label = Label(form, "Label8", "System Memory (MB)", {296, 76, 166, 19});
     c.CboSysmem = List(form, "CboSysmem", {496, 72, 88, 23});
+    label->setBuddy(c.CboSysmem);
     c.Label3 = PlaceLabel(form, "Label3", "32 Bit CPU", {360, 108, 86, 19}, look::BoldSerif(14));
     c.CboCPU = List(form, "CboCPU", {480, 104, 104, 23});
+    c.Label3->setBuddy(c.CboCPU);
     c.Chk3264 = Switch(form, "Chk3264", "system-x86_64", {384, 133, 103, 21});
     c.ChkFullScreen = Switch(form, "ChkFullScreen", "Full Screen", {496, 133, 81, 21});
     c.chkUSB = Switch(form, "chkUSB", "USB Mouse", {498, 152, 79, 21});
@@ -111,36 +124,40 @@ void BuildHardwareArea(QWidget& form, MainWindowControls& c)
 
 void BuildDrivesAndCommands(QWidget& form, MainWindowControls& c)
 {
-    Label(form, "Label7", "Disk Image:", {18, 176, 90, 19});
+    QLabel* label = Label(form, "Label7", "Disk Image:", {18, 176, 90, 19});
     c.tools.createDisk = Button(form, "BtnConvert1", "Create", {117, 176, 70, 21});
     c.EdtImage = ImageField(form, "EdtImage", {18, 200, 248, 23});
+    label->setBuddy(c.EdtImage);
     c.OptBoot0 = Place<QRadioButton>(form, "OptBoot0", {216, 178, 45, 19}, "Boot");
-    c.tools.attachDrive = MakePictureButton(form, "SpeedButton4", {268, 193, 49, 42}, "attach_drive", "Attach Drive");
+    c.tools.attachDrive =
+        MakePictureButton(form, "SpeedButton4", {268, 193, 49, 42}, "attach_drive", names::SpeedButton4);
     c.tools.disconnectDrive =
-        MakePictureButton(form, "SpeedButton5", {320, 191, 55, 44}, "disconnect_drive", "Disconnect Drive");
+        MakePictureButton(form, "SpeedButton5", {320, 191, 55, 44}, "disconnect_drive", names::SpeedButton5);
 
-    Label(form, "Label10", "CD Rom Image:", {16, 229, 119, 19});
+    label = Label(form, "Label10", "CD Rom Image:", {16, 229, 119, 19});
     c.EdtCdrom = ImageField(form, "EdtCdrom", {16, 253, 248, 24});
+    label->setBuddy(c.EdtCdrom);
     c.OptBoot1 = Place<QRadioButton>(form, "OptBoot1", {214, 232, 45, 19}, "Boot");
-    c.tools.loadCd = MakePictureButton(form, "SpeedButton6", {268, 239, 53, 47}, "load_cd", "Load CD/DVD");
-    c.tools.removeCd = MakePictureButton(form, "SpeedButton7", {320, 239, 57, 49}, "remove_cd", "Remove CD/DVD");
+    c.tools.loadCd = MakePictureButton(form, "SpeedButton6", {268, 239, 53, 47}, "load_cd", names::SpeedButton6);
+    c.tools.removeCd = MakePictureButton(form, "SpeedButton7", {320, 239, 57, 49}, "remove_cd", names::SpeedButton7);
 
-    PlaceLabel(form, "Label15", "Append QEMU Options:", {447, 176, 137, 19}, look::CondensedCaption(13));
+    label = PlaceLabel(form, "Label15", "Append QEMU Options:", {447, 176, 137, 19}, look::CondensedCaption(13));
     c.Button5 = Button(form, "Button5", "C", {424, 200, 20, 20});
     c.Button5->setToolTip("Clear");
     c.Button5->setFont(look::BoldSans(15));
     c.TxtCustom = Place<QPlainTextEdit>(form, "TxtCustom", {448, 198, 136, 22});
+    label->setBuddy(c.TxtCustom);
     c.TxtCustom->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     c.TxtCustom->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     c.TxtCustom->setLineWrapMode(QPlainTextEdit::NoWrap);
     c.TxtCustom->setTabChangesFocus(true);
     c.TxtCustom->document()->setDocumentMargin(1);
 
-    c.SpeedButton3 = MakePictureButton(form, "SpeedButton3", {448, 222, 68, 64}, "save_config", "Save Config");
+    c.SpeedButton3 = MakePictureButton(form, "SpeedButton3", {448, 222, 68, 64}, "save_config", names::SpeedButton3);
     c.imgPointer = Place<PictureView>(form, "imgPointer", {392, 240, 40, 32}, "pointer", PictureView::Sizing::Fit);
     c.imgPointer->hide();
     c.SpeedButton2 =
-        MakePictureButton(form, "SpeedButton2", {517, 224, 67, 66}, "launch", "Launch", ButtonFace::Raised);
+        MakePictureButton(form, "SpeedButton2", {517, 224, 67, 66}, "launch", names::SpeedButton2, ButtonFace::Raised);
     for (const QKeySequence& keys : {QKeySequence(Qt::Key_F5), QKeySequence(Qt::CTRL | Qt::Key_L)})
         QObject::connect(new QShortcut(keys, &form), &QShortcut::activated, c.SpeedButton2, &QToolButton::click);
 
@@ -151,29 +168,33 @@ void BuildDrivesAndCommands(QWidget& form, MainWindowControls& c)
 void BuildImageTools(QWidget& form, DiskToolsControls& c)
 {
     Label(form, "Label4", "Convert an Image", {240, 304, 132, 19});
-    PlaceLabel(form, "Label5", "Input Image", {23, 337, 78, 16}, look::BoldSerif(13));
+    QLabel* label = PlaceLabel(form, "Label5", "Input Image", {23, 337, 78, 16}, look::BoldSerif(13));
     c.convertInput = Field(form, "EdtImgInput", {112, 337, 278, 23});
+    label->setBuddy(c.convertInput);
     c.browseConvertInput = BrowseButton(form, "BtnBrowseBase1", {392, 337, 32, 21});
-    PlaceLabel(form, "Label6", "Output Image", {14, 369, 87, 16}, look::BoldSerif(13));
+    label = PlaceLabel(form, "Label6", "Output Image", {14, 369, 87, 16}, look::BoldSerif(13));
     c.convertOutput = Field(form, "EdtImgOutput", {111, 369, 278, 23});
+    label->setBuddy(c.convertOutput);
     c.browseConvertOutput = BrowseButton(form, "BtnBrowseBase2", {392, 371, 32, 21});
-    c.convert = MakePictureButton(form, "SpeedButton8", {432, 337, 63, 63}, "convert", "Convert");
+    c.convert = MakePictureButton(form, "SpeedButton8", {432, 337, 63, 63}, "convert", names::SpeedButton8);
     // Beside the heading, over no other control; shown only while conversions run.
     c.convertProgress = Place<QProgressBar>(form, "PrgConvert", {384, 304, 217, 20});
     c.convertProgress->setRange(0, 100);
     c.convertProgress->hide();
 
-    Label(form, "Label12", "Resize Image", {7, 400, 100, 19});
+    label = Label(form, "Label12", "Resize Image", {7, 400, 100, 19});
     c.imageToResize = Field(form, "EdtImageToResize", {111, 400, 278, 23});
+    label->setBuddy(c.imageToResize);
     c.browseImageToResize = BrowseButton(form, "BtnBrowseResize", {392, 402, 32, 21});
-    PlaceLabel(form, "Label13", "+", {104, 435, 12, 21}, look::BoldSerif(19));
+    label = PlaceLabel(form, "Label13", "+", {104, 435, 12, 21}, look::BoldSerif(19));
     c.resizeAmount = Place<QSpinBox>(form, "SpinSize", {117, 429, 52, 26});
+    label->setBuddy(c.resizeAmount);
     c.resizeAmount->setRange(SmallestResizeAmount, LargestResizeAmount);
     c.resizeAmount->setValue(1);
     c.resizeAmount->setFont(look::BoldSans(15));
-    c.resizeUnit = Button(form, "BtnSize", "MB", {171, 429, 38, 28});
+    c.resizeUnit = Button(form, "BtnSize", FirstResizeUnit, {171, 429, 38, 28});
     c.resize = Button(form, "BtnResize", "Resize", {217, 429, 56, 28});
-    c.loadImage = MakePictureButton(form, "SpeedButton9", {288, 424, 43, 53}, "load_image", "Load Image");
+    c.loadImage = MakePictureButton(form, "SpeedButton9", {288, 424, 43, 53}, "load_image", names::SpeedButton9);
 }
 
 void BuildBottomRow(QWidget& form, MainWindowControls& c)
@@ -203,6 +224,43 @@ void SetTabOrder(const MainWindowControls& c)
         QWidget::setTabOrder(order[i - 1], order[i]);
 }
 
+// The picture buttons are named by their hints. The lists are named by their labels, which they
+// are tied to: their words are the names, and the CPU list's name follows its label.
+void NameControls(const MainWindowControls& c)
+{
+    const DiskToolsControls& t = c.tools;
+    const std::pair<QWidget*, QString> named[] = {
+        {c.EdtBase, names::EdtBase},
+        {t.browseEmulatorFolder, names::BtnBrowseBase},
+        {c.Chk3264, names::Chk3264},
+        {c.ChkFullScreen, names::ChkFullScreen},
+        {c.chkUSB, names::chkUSB},
+        {c.ChkAccel, names::ChkAccel},
+        {c.EdtImage, names::EdtImage},
+        {t.createDisk, names::BtnConvert1},
+        {c.OptBoot0, names::OptBoot0},
+        {c.EdtCdrom, names::EdtCdrom},
+        {c.OptBoot1, names::OptBoot1},
+        {c.TxtCustom, names::TxtCustom},
+        {c.Button5, names::Button5},
+        {t.convertProgress, names::PrgConvert},
+        {t.convertInput, names::EdtImgInput},
+        {t.browseConvertInput, names::BtnBrowseBase1},
+        {t.convertOutput, names::EdtImgOutput},
+        {t.browseConvertOutput, names::BtnBrowseBase2},
+        {t.imageToResize, names::EdtImageToResize},
+        {t.browseImageToResize, names::BtnBrowseResize},
+        {t.resizeAmount, Text(names::SpinSize(FirstResizeUnit))},
+        {t.resizeUnit, Text(names::BtnSize(FirstResizeUnit))},
+        {t.resize, names::BtnResize},
+        {c.ChkDebug, names::ChkDebug},
+        {c.Defaults, names::Defaults},
+        {c.Button1, names::Button1},
+    };
+    for (const auto& [control, name] : named)
+        control->setAccessibleName(name);
+}
+
 } // namespace
 
 MainWindowControls BuildMainWindowControls(QWidget& form)
@@ -215,6 +273,7 @@ MainWindowControls BuildMainWindowControls(QWidget& form)
     BuildImageTools(form, c.tools);
     BuildBottomRow(form, c);
     SetTabOrder(c);
+    NameControls(c);
     return c;
 }
 

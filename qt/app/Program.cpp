@@ -1,6 +1,7 @@
 #include "qt/app/Program.h"
 
 #include "qt/common/Pictures.h"
+#include "flows/StartOptions.h"
 
 #include <QApplication>
 
@@ -21,5 +22,14 @@ Program::Program(UserDialogs& dialogs, const ProgramRunner& programs, const std:
 }
 
 void Program::Show() { mainWindow.show(); }
+
+int RunProgram(const std::vector<std::string>& arguments, UserDialogs& dialogs, std::ostream& errors)
+{
+    if (!ApplyStartOptions(arguments, dialogs, errors))
+        return 1;
+    Program program(dialogs, ProgramRunner::Native(), OwnFolderAdvice(arguments));
+    program.Show();
+    return QApplication::exec();
+}
 
 } // namespace fendrel

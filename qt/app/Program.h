@@ -9,6 +9,10 @@
 #include "qt/infowindows/AboutWindow.h"
 #include "qt/infowindows/DebugWindow.h"
 
+#include <ostream>
+#include <string>
+#include <vector>
+
 namespace fendrel {
 
 // The program's windows, each made once, in this order, and living for the whole run. Only the
@@ -31,5 +35,9 @@ public:
     CreateDiskDialog createDiskDialog;
     DiskTools diskTools; // the image tools and drive slots of the main window
 };
+
+// The run once the application is made: the settings folder the arguments ask for, then the
+// windows until the main window closes. The exit status; 1 when the folder cannot be used.
+int RunProgram(const std::vector<std::string>& arguments, UserDialogs& dialogs, std::ostream& errors);
 
 } // namespace fendrel

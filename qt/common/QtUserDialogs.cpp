@@ -86,6 +86,9 @@ std::string QtUserDialogs::SaveFile(const std::string& filter)
                                               QFileDialog::DontConfirmOverwrite));
 }
 
-std::string QtUserDialogs::ChooseFolder() { return Bytes(QFileDialog::getExistingDirectory(ActiveWindow())); }
+std::string QtUserDialogs::ChooseFolder(const std::string& startFolder)
+{
+    return Bytes(QFileDialog::getExistingDirectory(ActiveWindow(), {}, Text(startFolder)));
+}
 
 } // namespace fendrel

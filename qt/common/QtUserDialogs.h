@@ -15,7 +15,7 @@ public:
     Reply AskWithCancel(const std::string& question) override;
     std::string OpenFile(const std::string& filter) override;
     std::string SaveFile(const std::string& filter) override;
-    std::string ChooseFolder() override;
+    std::string ChooseFolder(const std::string& startFolder) override;
 };
 
 // "description|pattern|description|pattern..." as Qt writes a file dialog's filter.

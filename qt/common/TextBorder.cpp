@@ -4,11 +4,8 @@
 
 namespace fendrel {
 
-QString Text(std::string_view bytes)
-{
-    return QString::fromLocal8Bit(bytes.data(), static_cast<qsizetype>(bytes.size()));
-}
+QString Text(std::string_view bytes) { return QString::fromUtf8(bytes.data(), static_cast<qsizetype>(bytes.size())); }
 
-std::string Bytes(const QString& text) { return text.toLocal8Bit().toStdString(); }
+std::string Bytes(const QString& text) { return text.toUtf8().toStdString(); }
 
 } // namespace fendrel

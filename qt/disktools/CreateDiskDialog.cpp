@@ -1,7 +1,8 @@
 #include "qt/disktools/CreateDiskDialog.h"
 
-#include "flows/ImageFormats.h"
+#include "flows/AccessibleNames.h"
 #include "qt/common/EditableLists.h"
+#include "flows/ImageFormats.h"
 #include "qt/common/Look.h"
 #include "qt/common/Placing.h"
 #include "qt/common/TextBorder.h"
@@ -34,13 +35,15 @@ CreateDiskDialog::CreateDiskDialog(UserDialogs& dialogs, DebugLog& debugLog, Job
 
 void CreateDiskDialog::BuildControls()
 {
-    PlaceLabel(*this, "Label4", "Name/Location:", {16, 8, 119, 19}, look::BoldSerif(16));
+    QLabel* label = PlaceLabel(*this, "Label4", "Name/Location:", {16, 8, 119, 19}, look::BoldSerif(16));
     EdtDSK = Place<QLineEdit>(*this, "EdtDSK", {141, 8, 275, 23});
+    label->setBuddy(EdtDSK);
     EdtDSK->setReadOnly(true);
     Button3 = Place<QPushButton>(*this, "Button3", {432, 8, 44, 23}, "...");
 
-    PlaceLabel(*this, "Label1", "Size", {24, 40, 29, 16}, look::BoldSerif(15));
+    label = PlaceLabel(*this, "Label1", "Size", {24, 40, 29, 16}, look::BoldSerif(15));
     TrackBar1 = Place<QSlider>(*this, "TrackBar1", {56, 37, 185, 35}, Qt::Horizontal);
+    label->setBuddy(TrackBar1);
     TrackBar1->setRange(250, 10000);
     TrackBar1->setValue(250);
     TrackBar1->setSingleStep(8);
@@ -50,8 +53,9 @@ void CreateDiskDialog::BuildControls()
     lblSize = PlaceLabel(*this, "lblSize", "250", {248, 40, 56, 24}, look::BoldMono(15));
     PlaceLabel(*this, "Label3", "MB", {304, 41, 20, 15}, look::BoldMono(15));
 
-    PlaceLabel(*this, "Label2", "Change Type", {24, 80, 88, 16}, look::BoldSerif(15));
+    label = PlaceLabel(*this, "Label2", "Change Type", {24, 80, 88, 16}, look::BoldSerif(15));
     CboType = Place<QComboBox>(*this, "CboType", {120, 76, 92, 23});
+    label->setBuddy(CboType);
     CboType->setEditable(true);
     CboType->setInsertPolicy(QComboBox::NoInsert);
     CboType->setCompleter(nullptr); // every keystroke stands as typed, never completed to a list entry
@@ -70,6 +74,14 @@ void CreateDiskDialog::BuildControls()
     setTabOrder(Button3, EdtDSK);
     setTabOrder(EdtDSK, TrackBar1);
     setTabOrder(TrackBar1, ChkUse);
+
+    namespace names = AccessibleNames::FrmCreateDSK;
+    EdtDSK->setAccessibleName(names::EdtDSK);
+    Button3->setAccessibleName(names::Button3);
+    TrackBar1->setAccessibleName(names::TrackBar1);
+    ChkUse->setAccessibleName(names::ChkUse);
+    CmdCreate->setAccessibleName(names::CmdCreate);
+    Button1->setAccessibleName(names::Button1);
 }
 
 void CreateDiskDialog::Prepare()

@@ -1,7 +1,8 @@
 #include "qt/disktools/DiskTools.h"
 
-#include "qt/common/TextBorder.h"
+#include "flows/AccessibleNames.h"
 #include "qt/disktools/CreateDiskDialog.h"
+#include "qt/common/TextBorder.h"
 
 #include <QAbstractButton>
 #include <QLineEdit>
@@ -24,8 +25,8 @@ DiskTools::DiskTools(const DiskToolsControls& controls, MachineSettings& setting
                      DebugLog& debugLog, CreateDiskDialog& createDisk, JobWatch& jobs, HostConventions host)
     : c_(controls),
       createDisk_(createDisk),
-      imageTools_(*this, settings, dialogs, debugLog, jobs, std::move(host)),
-      driveSlots_(settings, dialogs)
+      imageTools_(*this, settings, dialogs, debugLog, jobs, host),
+      driveSlots_(settings, dialogs, std::move(host))
 {
     Wire(c_.createDisk, *this, imageTools_, &ImageTools::CreateDisk);
     Wire(c_.browseConvertInput, *this, imageTools_, &ImageTools::BrowseConvertInput);
@@ -51,7 +52,12 @@ void DiskTools::SetImageToResize(const std::string& path) { c_.imageToResize->se
 std::string DiskTools::ResizeAmount() const { return Bytes(c_.resizeAmount->text()); }
 void DiskTools::SetResizeAmount(int amount) { c_.resizeAmount->setValue(amount); }
 std::string DiskTools::ResizeUnit() const { return Bytes(c_.resizeUnit->text()); }
-void DiskTools::SetResizeUnit(const std::string& unit) { c_.resizeUnit->setText(Text(unit)); }
+void DiskTools::SetResizeUnit(const std::string& unit)
+{
+    c_.resizeUnit->setText(Text(unit));
+    c_.resizeUnit->setAccessibleName(Text(AccessibleNames::Form1::BtnSize(unit)));
+    c_.resizeAmount->setAccessibleName(Text(AccessibleNames::Form1::SpinSize(unit)));
+}
 bool DiskTools::LogsCommands() const { return c_.logCommands->isChecked(); }
 
 void DiskTools::ShowConversions(int running, int meanPercent)

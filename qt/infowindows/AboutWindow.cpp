@@ -1,5 +1,6 @@
 #include "qt/infowindows/AboutWindow.h"
 
+#include "flows/AccessibleNames.h"
 #include "qt/common/Look.h"
 #include "qt/common/Pictures.h"
 #include "qt/common/Placing.h"
@@ -24,7 +25,9 @@ AboutWindow::AboutWindow(QWidget* parent)
     Label2 = PlaceLabel(*this, "Label2", WebAddress, {192, 168, 109, 15}, look::BoldSans(11));
     Label2->setAlignment(Qt::AlignCenter);
 
+    // No hint, as designed; a name all the same.
     SpeedButton1 = MakePictureButton(*this, "SpeedButton1", {208, 200, 74, 72}, "ok_ball", {});
+    SpeedButton1->setAccessibleName(AccessibleNames::FrmAbout::SpeedButton1);
     connect(SpeedButton1, &QToolButton::clicked, this, &QDialog::accept);
 }
 

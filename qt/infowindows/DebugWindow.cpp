@@ -1,5 +1,6 @@
 #include "qt/infowindows/DebugWindow.h"
 
+#include "flows/AccessibleNames.h"
 #include "qt/common/Look.h"
 #include "qt/common/Placing.h"
 #include "qt/common/QtScreens.h"
@@ -47,6 +48,12 @@ DebugWindow::DebugWindow(QWidget* parent)
     setTabOrder(Button1, Memo1);
     setTabOrder(Memo1, Button2);
     setTabOrder(Button2, ChkStop);
+
+    namespace names = AccessibleNames::Dbg;
+    Memo1->setAccessibleName(names::Memo1);
+    Button2->setAccessibleName(names::Button2);
+    Button1->setAccessibleName(names::Button1);
+    ChkStop->setAccessibleName(names::ChkStop);
 
     connect(Button1, &QPushButton::clicked, this, &DebugWindow::CloseClicked);
     connect(Button2, &QPushButton::clicked, this, &DebugWindow::ClearClicked);

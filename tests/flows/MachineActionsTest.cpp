@@ -187,8 +187,46 @@ TEST_F(MachineActionsTest, AMissingAcceleratorIsToldOnceAndEchoedAtEveryLaunchWh
     EXPECT_EQ(programs.jobs.size(), 2u);
     EXPECT_EQ(dialogs.Messages(), std::vector<std::string>{KvmUnavailableReason(ENOENT)});
     EXPECT_EQ(std::count(window.log.lines.begin(), window.log.lines.end(), KvmCheckEcho(ENOENT)), 2);
-    EXPECT_EQ(window.hint, AccelerateHint(HostConventions::Posix(), ENOENT));
+    EXPECT_EQ(window.hint, AccelerateHint(HostConventions::Posix(), KvmUnavailableReason(ENOENT)));
     EXPECT_EQ(actions.AccelerateHint(), window.hint);
+}
+
+// On Windows the hypervisor platform is asked before each accelerated launch instead.
+TEST_F(MachineActionsTest, TheHypervisorPlatformsAnswerIsToldOnceShownInTheHintAndEchoedAndTheLaunchGoesOn)
+{
+    const struct {
+        platform::HypervisorPlatform answer;
+        bool told;
+    } cases[] = {
+        {platform::HypervisorPlatform::Usable, false},
+        {platform::HypervisorPlatform::NotTurnedOn, true},
+        {platform::HypervisorPlatform::NoVirtualisation, true},
+        {platform::HypervisorPlatform::NotAnswered, false},
+    };
+    const HostConventions windows = HostConventions::Windows();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.answer));
+        ScriptedDialogs dialogs;
+        ScriptedPrograms programs;
+        RecordingMainWindow window;
+        MachineSettings settings{windows};
+        SettingsFiles files{settings, window, windows};
+        MachineActions actions{window, settings, files, dialogs, programs.Jobs(), windows};
+        actions.RestoreSettings();
+        programs.hypervisor = c.answer;
+        settings.SetAccelerate(true);
+        window.debugTicked = true;
+        actions.Launch();
+        actions.Launch();
+        ASSERT_TRUE(programs.AwaitAllReported());
+
+        const std::string reason = WhpxUnavailableReason(c.answer);
+        EXPECT_EQ(programs.jobs.size(), 2u);
+        EXPECT_EQ(dialogs.Messages(), c.told ? std::vector<std::string>{reason} : std::vector<std::string>{});
+        EXPECT_EQ(std::count(window.log.lines.begin(), window.log.lines.end(), WhpxCheckEcho(c.answer)), 2);
+        EXPECT_EQ(window.hint, AccelerateHint(windows, reason));
+        EXPECT_EQ(actions.AccelerateHint(), window.hint);
+    }
 }
 
 TEST_F(MachineActionsTest, ExitClosesOnlyOnceConfigIsWrittenAndSaveConfigReportsWhatItCannotWrite)

@@ -7,10 +7,17 @@
 namespace fendrel {
 namespace {
 
+using platform::HypervisorPlatform;
+
 const std::string NoKvm = "KVM is not available on this computer (no /dev/kvm): the CPU's virtualisation may be off "
                           "in the firmware, or the kvm module is not loaded. The machine starts without acceleration.";
 const std::string KvmDenied = "You may not use KVM (/dev/kvm: permission denied). Add yourself to the group that owns "
                               "it (usually 'kvm') and log in again. The machine starts without acceleration.";
+const std::string WhpxOff = "WHPX cannot be used because the Windows Hypervisor Platform is not turned on: Windows "
+                            "Features → Windows Hypervisor Platform, then restart. The machine starts without "
+                            "acceleration.";
+const std::string NoHypervisor = "WHPX cannot be used because virtualisation is off in the firmware, or the processor "
+                                 "lacks it. The machine starts without acceleration.";
 
 TEST(Acceleration, TheReasonFollowsTheDevicesError)
 {
@@ -22,19 +29,43 @@ TEST(Acceleration, TheReasonFollowsTheDevicesError)
     }
 }
 
+// A platform that could not be asked (a 32-bit program) is no reason: QEMU finds out by itself.
+TEST(Acceleration, TheReasonFollowsTheHypervisorPlatformsAnswer)
+{
+    const struct {
+        HypervisorPlatform answer;
+        std::string reason;
+        std::string echo;
+    } cases[] = {
+        {HypervisorPlatform::Usable, "", "Accelerate: WHPX can be used (Windows Hypervisor Platform)."},
+        {HypervisorPlatform::NotTurnedOn, WhpxOff, "Accelerate: " + WhpxOff},
+        {HypervisorPlatform::NoVirtualisation, NoHypervisor, "Accelerate: " + NoHypervisor},
+        {HypervisorPlatform::NotAnswered, "",
+         "Accelerate: the Windows Hypervisor Platform could not be asked; QEMU falls back to software emulation by "
+         "itself where WHPX cannot start."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.echo);
+        EXPECT_EQ(WhpxUnavailableReason(c.answer), c.reason);
+        EXPECT_EQ(WhpxCheckEcho(c.answer), c.echo);
+    }
+}
+
 TEST(Acceleration, TheHintSaysWhatTheBoxDoesAndWhyItCannot)
 {
     const HostConventions posix = HostConventions::Posix();
-    EXPECT_TRUE(ChecksKvmDevice(posix));
-    const std::string does = AccelerateHint(posix, 0);
-    EXPECT_NE(does.find("hardware virtualisation (KVM)"), std::string::npos);
-    EXPECT_EQ(AccelerateHint(posix, ENOENT), does + "\n\n" + NoKvm);
-    EXPECT_EQ(AccelerateHint(posix, EACCES), does + "\n\n" + KvmDenied);
-
     const HostConventions windows = HostConventions::Windows();
-    EXPECT_FALSE(ChecksKvmDevice(windows)) << "WHPX needs the Windows feature list";
-    EXPECT_NE(AccelerateHint(windows, ENOENT).find("QEMU falls back to software emulation by itself"),
-              std::string::npos);
+    EXPECT_TRUE(ChecksKvmDevice(posix));
+    EXPECT_FALSE(AsksHypervisorPlatform(posix));
+    EXPECT_FALSE(ChecksKvmDevice(windows));
+    EXPECT_TRUE(AsksHypervisorPlatform(windows));
+
+    const std::string kvm = "Run the machine with the processor's hardware virtualisation (KVM), many times faster.";
+    const std::string whpx = "Run the machine with the processor's hardware virtualisation (WHPX), many times faster.";
+    EXPECT_EQ(AccelerateHint(posix, ""), kvm);
+    EXPECT_EQ(AccelerateHint(posix, NoKvm), kvm + "\n\n" + NoKvm);
+    EXPECT_EQ(AccelerateHint(windows, ""), whpx);
+    EXPECT_EQ(AccelerateHint(windows, WhpxOff), whpx + "\n\n" + WhpxOff);
 }
 
 } // namespace

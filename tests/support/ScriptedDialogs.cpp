@@ -32,7 +32,10 @@ UserDialogs::Reply ScriptedDialogs::AskWithCancel(const std::string& question)
 
 std::string ScriptedDialogs::OpenFile(const std::string& filter) { return AnswerDialog(Kind::OpenFile, filter); }
 std::string ScriptedDialogs::SaveFile(const std::string& filter) { return AnswerDialog(Kind::SaveFile, filter); }
-std::string ScriptedDialogs::ChooseFolder() { return AnswerDialog(Kind::ChooseFolder, ""); }
+std::string ScriptedDialogs::ChooseFolder(const std::string& startFolder)
+{
+    return AnswerDialog(Kind::ChooseFolder, startFolder);
+}
 
 void ScriptedDialogs::Show(Kind kind, const std::string& text)
 {

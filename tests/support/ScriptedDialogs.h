@@ -17,7 +17,7 @@ public:
     enum class Kind { Message, Error, Question, QuestionWithCancel, OpenFile, SaveFile, ChooseFolder };
     struct Call {
         Kind kind;
-        std::string text; // the message, error or question, the filter of a file dialog, empty for a folder
+        std::string text; // the message, error or question, a file dialog's filter, a folder dialog's start
         bool operator==(const Call&) const = default;
     };
 
@@ -45,7 +45,7 @@ public:
     Reply AskWithCancel(const std::string& question) override;
     std::string OpenFile(const std::string& filter) override;
     std::string SaveFile(const std::string& filter) override;
-    std::string ChooseFolder() override;
+    std::string ChooseFolder(const std::string& startFolder) override;
 
 private:
     void Show(Kind kind, const std::string& text);

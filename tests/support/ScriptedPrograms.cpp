@@ -52,7 +52,7 @@ ProgramRunner ScriptedPrograms::Runner()
             [this](const CommandLine& commandLine, const std::string& logPath) {
                 return Start(commandLine, logPath, true);
             },
-            kvmDevice};
+            kvmDevice, [this] { return hypervisor; }};
 }
 
 std::unique_ptr<platform::WatchedProcess> ScriptedPrograms::Start(const CommandLine& commandLine,

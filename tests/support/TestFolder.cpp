@@ -33,13 +33,21 @@ TestFolder::~TestFolder()
     std::filesystem::remove_all(path_, ignored);
 }
 
-bool TestFolder::Exists(const std::string& name) const { return std::filesystem::exists(PathOf(name)); }
+std::string TextOfPath(const std::filesystem::path& path)
+{
+    const std::u8string text = path.u8string();
+    return std::string(text.begin(), text.end());
+}
+
+std::filesystem::path PathOfText(const std::string& text) { return std::u8string(text.begin(), text.end()); }
+
+bool TestFolder::Exists(const std::string& name) const { return std::filesystem::exists(PathOfText(PathOf(name))); }
 
 std::string TestFolder::Read(const std::string& name) const { return ReadWholeFile(PathOf(name)); }
 
 void TestFolder::Write(const std::string& name, const std::string& bytes) const
 {
-    std::ofstream out(PathOf(name), std::ios::binary | std::ios::trunc);
+    std::ofstream out(PathOfText(PathOf(name)), std::ios::binary | std::ios::trunc);
     out << bytes;
     if (!out)
         ADD_FAILURE() << "cannot write " << name;
@@ -50,8 +58,9 @@ std::string ReadWholeFile(const std::string& path)
 #ifdef _WIN32
     // On Windows with every kind of access shared: a file just renamed into place is still open, for
     // deleting, in the program that renamed it, and a reader that shared less could not open it.
-    HANDLE file = CreateFileA(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
-                              nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    HANDLE file =
+        CreateFileW(PathOfText(path).c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                    nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
     if (file == INVALID_HANDLE_VALUE)
         return {};
     std::string bytes;
@@ -62,12 +71,15 @@ std::string ReadWholeFile(const std::string& path)
     CloseHandle(file);
     return bytes;
 #else
-    std::ifstream file(path, std::ios::binary);
+    std::ifstream file(PathOfText(path), std::ios::binary);
     return {std::istreambuf_iterator<char>(file), {}};
 #endif
 }
 
-WorkingFolder::WorkingFolder() : previous_(std::filesystem::current_path()) { std::filesystem::current_path(Path()); }
+WorkingFolder::WorkingFolder() : previous_(std::filesystem::current_path())
+{
+    std::filesystem::current_path(PathOfText(Path()));
+}
 
 WorkingFolder::~WorkingFolder()
 {

@@ -5,9 +5,14 @@
 
 namespace fendrel::test {
 
+// A path as UTF-8 text, and back.
+std::string TextOfPath(const std::filesystem::path& path);
+std::filesystem::path PathOfText(const std::string& text);
+
 // A fresh empty folder under the system's temporary folder, removed with everything in it, even
 // after a test took its own rights to it away. The one temporary folder of every tier, Dovrak's
-// too; WorkingFolder and CacheFolder give it its two other uses.
+// too; WorkingFolder and CacheFolder give it its two other uses. Names and paths are UTF-8, as the
+// program's texts are, on Windows too.
 class TestFolder {
 public:
     TestFolder();
@@ -15,8 +20,8 @@ public:
     TestFolder(const TestFolder&) = delete;
     TestFolder& operator=(const TestFolder&) = delete;
 
-    std::string Path() const { return path_.string(); }
-    std::string PathOf(const std::string& name) const { return (path_ / name).string(); }
+    std::string Path() const { return TextOfPath(path_); }
+    std::string PathOf(const std::string& name) const { return TextOfPath(path_ / PathOfText(name)); }
     std::string operator/(const std::string& name) const { return PathOf(name); }
 
     bool Exists(const std::string& name) const;

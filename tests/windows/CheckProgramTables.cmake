@@ -1,12 +1,15 @@
 # cmake -DPROGRAM=<path to fendrel.exe> -DOBJDUMP=<objdump for the target> -P CheckProgramTables.cmake
 #
 # fendrel.exe as Windows loads it: a GUI program (no console of its own) that imports from the
-# system's own DLLs and Dovrak.dll only (the compiler's runtimes are linked in), with a manifest
-# that asks for the common controls 6 and per-monitor DPI awareness and forces no code page.
+# system's own DLLs and Dovrak.dll only (the compiler's runtimes are linked in; the dialogs' DLLs
+# are bound when first used), with a manifest that asks for the common controls 6, per-monitor DPI
+# awareness and the UTF-8 code page.
 cmake_minimum_required(VERSION 3.25)
 
-set(allowed_dlls comctl32.dll comdlg32.dll gdi32.dll kernel32.dll msimg32.dll msvcrt.dll ole32.dll
-                 oleaut32.dll shell32.dll user32.dll uxtheme.dll version.dll winmm.dll advapi32.dll dovrak.dll)
+set(allowed_dlls comctl32.dll gdi32.dll kernel32.dll msimg32.dll msvcrt.dll ole32.dll oleacc.dll oleaut32.dll
+                 user32.dll uxtheme.dll version.dll winmm.dll advapi32.dll dovrak.dll)
+# Bound when a dialog first opens, so that the window shows sooner.
+set(bound_late comdlg32.dll shell32.dll)
 set(failures)
 
 execute_process(COMMAND ${OBJDUMP} -p ${PROGRAM} OUTPUT_VARIABLE headers RESULT_VARIABLE status)
@@ -23,7 +26,9 @@ foreach(import IN LISTS imports)
   string(STRIP "${name}" name)
   string(TOLOWER "${name}" name)
   list(APPEND names ${name})
-  if(NOT name IN_LIST allowed_dlls)
+  if(name IN_LIST bound_late)
+    list(APPEND failures "imports ${name} as it starts: list the function in win32/LateLibraries.cmake")
+  elseif(NOT name IN_LIST allowed_dlls)
     list(APPEND failures "imports ${name}, which Windows does not have")
   endif()
 endforeach()
@@ -35,8 +40,8 @@ file(STRINGS ${PROGRAM} manifest REGEX "Microsoft.Windows.Common-Controls|PerMon
 if(NOT manifest MATCHES "Microsoft.Windows.Common-Controls" OR NOT manifest MATCHES "PerMonitorV2")
   list(APPEND failures "no manifest asking for common controls 6 and per-monitor DPI awareness")
 endif()
-if(manifest MATCHES "<activeCodePage")
-  list(APPEND failures "the manifest forces a code page")
+if(NOT manifest MATCHES "<activeCodePage[^>]*>UTF-8</activeCodePage>")
+  list(APPEND failures "the manifest does not ask for the UTF-8 code page")
 endif()
 
 if(failures)

@@ -1,15 +1,19 @@
 // fendrel.exe as a user meets it: unpacked with Dovrak.dll into a folder of its own, started in a
 // working folder, driven from outside through its controls.
+#include "machine/Acceleration.h"
+#include "win32/ids/ControlIds.h"
 #include "tests/support/WaitUntil.h"
 #include "tests/windows/WindowDriver.h"
 #include "tests/windows/WindowsTestSupport.h"
-#include "win32/ids/ControlIds.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <array>
 #include <chrono>
+#include <filesystem>
+#include <iterator>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -19,6 +23,15 @@ namespace ids = fendrel::controls::Form1;
 namespace {
 
 std::string ProgramPath() { return BuiltProgram("program\\fendrel.exe"); }
+
+// Only a 64-bit program can load Windows' hypervisor platform library to ask it.
+constexpr bool AsksHypervisorPlatform = sizeof(void*) == 8;
+
+// What fendrel.exe tells before an accelerated launch, given what the platform answers.
+std::string ToldOfHypervisor(fendrel::platform::HypervisorPlatform answer)
+{
+    return AsksHypervisorPlatform ? fendrel::WhpxUnavailableReason(answer) : "";
+}
 
 // A working folder whose settings name a QEMU base folder with stand-ins for QEMU's programs.
 class WithStandIns : public ::testing::Test {
@@ -82,11 +95,71 @@ TEST_F(WithStandIns, LaunchStartsTheEmulatorWithTheWindowsCommandLine)
     fendrel.Click(ids::OptBoot1);
     fendrel.Click(ids::ChkAccel);
     fendrel.Click(ids::SpeedButton2);
+    // Wine has no hypervisor platform: its library is missing, and the launch goes on without it.
+    if (AsksHypervisorPlatform) {
+        EXPECT_EQ(fendrel.AnswerMessageBox(), ToldOfHypervisor(fendrel::platform::HypervisorPlatform::NotTurnedOn));
+    }
 
     EXPECT_EQ(LaunchedLine("qemu-system-x86_64"),
               "\"" + base + "\\qemu-system-x86_64.exe\"" +
                   " -cpu pentium3 -m 512 -smp 2 -device VGA,vgamem_mb=64 -net nic,model=pcnet -net user "
                   "-usbdevice mouse  -full-screen  -cdrom \"\" -boot d -hda \"disk.qcow2\" -accel whpx -accel tcg");
+}
+
+// The platform's library is looked for beside the program and where Windows keeps its own, never in
+// the working folder: there the stand-in's answer is not heard.
+TEST_F(WithStandIns, TheHypervisorPlatformsAnswerIsToldBeforeAnAcceleratedLaunchWhichGoesOn)
+{
+    using fendrel::platform::HypervisorPlatform;
+    const struct {
+        const char* answer;
+        bool besideProgram;
+        HypervisorPlatform heard;
+    } cases[] = {
+        {"absent", true, HypervisorPlatform::NoVirtualisation},
+        {"present", true, HypervisorPlatform::Usable},
+        {"fails", true, HypervisorPlatform::NotAnswered},
+        {"present", false, HypervisorPlatform::NotTurnedOn},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.answer) + (c.besideProgram ? " beside the program" : " in the working folder"));
+        TestFolder program;
+        CopyProgram(ProgramPath(), program / "fendrel.exe");
+        CopyProgram(BuiltProgram("program\\Dovrak.dll"), program / "Dovrak.dll");
+        const TestFolder& standIn = c.besideProgram ? program : work;
+        CopyProgram(BuiltProgram("hypervisor-stand-in\\WinHvPlatform.dll"), standIn / "WinHvPlatform.dll");
+        standIn.Write("WinHvPlatform.answer", c.answer);
+        std::filesystem::remove(qemu / "qemu-system-x86_64.line");
+
+        WindowDriver fendrel(program / "fendrel.exe", work.Path());
+        fendrel.Click(ids::ChkAccel);
+        fendrel.Click(ids::SpeedButton2);
+        if (const std::string told = ToldOfHypervisor(c.heard); !told.empty()) {
+            EXPECT_EQ(fendrel.AnswerMessageBox(), told);
+        }
+        EXPECT_TRUE(LaunchedLine("qemu-system-x86_64").ends_with(" -accel whpx -accel tcg"));
+
+        fendrel.ClickCloseBox(fendrel.MainWindow());
+        EXPECT_EQ(fendrel.AnswerMessageBox(IDNO), "Save the machine before closing?");
+        EXPECT_EQ(fendrel.WaitForEnd(), 0u);
+    }
+}
+
+// Confirmed as it opens, the folder dialog gives the folder it opened at. (The folder above the
+// test's own: Wine's dialog finds no folder inside its user's Temp folder.)
+TEST_F(WithStandIns, TheFolderBrowserOpensAtTheQemuFolderOrTheNearestOneAboveIt)
+{
+    const std::string above = std::filesystem::path(work.Path()).parent_path().string();
+    for (const std::string& folder : {above, work.Path() + "-gone\\deeper"}) {
+        SCOPED_TRACE(folder);
+        work.Write("config.ini", "1\r\n1\r\n1\r\n" + folder + "\r\n\r\n0\r\nEOF\r\n");
+        WindowDriver fendrel(ProgramPath(), work.Path());
+        ASSERT_EQ(fendrel.TextOf(ids::EdtBase), folder);
+        fendrel.Click(ids::BtnBrowseBase);
+        fendrel.AcceptFolderDialog();
+        EXPECT_TRUE(fendrel::testing::WaitUntil([&] { return fendrel.TextOf(ids::EdtBase) == above; }))
+            << fendrel.TextOf(ids::EdtBase);
+    }
 }
 
 TEST_F(WithStandIns, F5LaunchesAsTheButtonDoes)
@@ -508,4 +581,165 @@ TEST_F(WithStandIns, EachDropDownIsWideEnoughForItsLongestEntry)
         EXPECT_GE(inside.right, widest) << "beside the scroll bar, if any";
         fendrel.CloseDropDown(list);
     }
+}
+
+namespace {
+
+// A variable of this program's environment, which the programs it starts inherit, while it lives.
+class ScopedVariable {
+public:
+    ScopedVariable(const wchar_t* name, const std::wstring& value) : name_(name)
+    {
+        wchar_t before[32768];
+        const DWORD size = GetEnvironmentVariableW(name, before, static_cast<DWORD>(std::size(before)));
+        if (size > 0 && size < std::size(before))
+            before_ = before;
+        SetEnvironmentVariableW(name, value.c_str());
+    }
+    ~ScopedVariable() { SetEnvironmentVariableW(name_, before_ ? before_->c_str() : nullptr); }
+    ScopedVariable(const ScopedVariable&) = delete;
+    ScopedVariable& operator=(const ScopedVariable&) = delete;
+
+private:
+    const wchar_t* name_;
+    std::optional<std::wstring> before_;
+};
+
+std::wstring Wide(const std::string& utf8) { return fendrel::test::PathOfText(utf8).wstring(); }
+
+// Greek and Cyrillic names, outside the tests' system code page (1252, Latin letters), in UTF-8.
+const std::string Omega = "\xce\xa9mega";                              // Ωmega
+const std::string Disk = "\xd0\x94\xd0\xb8\xd1\x81\xd0\xba";           // Диск
+const std::string Sophia = "\xce\xa3\xce\xbf\xcf\x86\xce\xaf\xce\xb1"; // Σοφία
+
+} // namespace
+
+// Written by this version (UTF-8) or by an earlier one (the system's code page 1252), the settings
+// name folders that reach the emulator with every letter as it is, never another in its place.
+TEST(FendrelPaths, TheSettingsPathsReachTheEmulatorExactly)
+{
+    const struct {
+        std::string folder, disk;         // as the files hold them
+        std::string folderName, diskName; // the same names in UTF-8
+    } cases[] = {
+        {Omega, Disk + ".qcow2", Omega, Disk + ".qcow2"},
+        {"\xc4rger", "M\xfcll.qcow2", "\xc3\x84rger", "M\xc3\xbcll.qcow2"}, // Ärger, Müll in 1252
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.folderName);
+        TestFolder work;
+        TestFolder qemu;
+        const std::string base = qemu / c.folderName;
+        CopyProgram(BuiltProgram("emulator_stand_in.exe"), base + "\\qemu-system-x86_64.exe");
+        work.Write("config.ini", "1\r\n1\r\n1\r\n" + qemu.Path() + "\\" + c.folder + "\r\n\r\n0\r\nEOF\r\n");
+        work.Write("machine0.ini", "111111\r\n");
+        work.Write("HDD.ini", work.Path() + "\\" + c.disk + "\r\n");
+        work.Write("CDROM.ini", "\r\n");
+
+        WindowDriver fendrel(ProgramPath(), work.Path());
+        EXPECT_EQ(fendrel.TextOf(ids::EdtBase), base);
+        EXPECT_EQ(fendrel.TextOf(ids::EdtImage), work / c.diskName);
+        fendrel.Click(ids::SpeedButton2);
+        std::string line;
+        fendrel::testing::WaitUntil(
+            [&] { return !(line = qemu.Read(c.folderName + "\\qemu-system-x86_64.line")).empty(); });
+        EXPECT_EQ(line, "\"" + base +
+                            "\\qemu-system-x86_64.exe\" -cpu athlon -m 16 -smp 2 -device bochs-display -device "
+                            "adlib  -net nic,model=pcnet -net user  -hda \"" +
+                            work / c.diskName + "\" -cdrom \"\"");
+    }
+}
+
+TEST(FendrelPaths, AnImageChosenInTheDialogReachesQemuImgExactly)
+{
+    TestFolder work;
+    TestFolder qemu;
+    const std::string base = qemu / Omega;
+    CopyProgram(BuiltProgram("emulator_stand_in.exe"), base + "\\qemu-img.exe");
+    work.Write("config.ini", "1\r\n1\r\n1\r\n" + base + "\r\n\r\n0\r\nEOF\r\n");
+    std::filesystem::create_directory(fendrel::test::PathOfText(work / Omega));
+    const std::string image = work / (Omega + "\\" + Disk + ".qcow2");
+    work.Write(Omega + "\\" + Disk + ".qcow2", "");
+
+    WindowDriver fendrel(ProgramPath(), work.Path());
+    fendrel.Click(ids::BtnBrowseResize);
+    fendrel.AnswerFileDialog(image);
+    EXPECT_EQ(fendrel.TextOf(ids::EdtImageToResize), image);
+    fendrel.Click(ids::BtnResize);
+    EXPECT_EQ(fendrel.AnswerMessageBox(), "Done");
+    std::string line;
+    fendrel::testing::WaitUntil([&] { return !(line = qemu.Read(Omega + "\\qemu-img.line")).empty(); });
+    EXPECT_EQ(line, "\"" + base + "\\qemu-img\" resize \"" + image + "\" +1M");
+}
+
+// The emulator's own words come from its log, kept in the user's folder whatever its name.
+TEST_F(WithStandIns, TheLogsOfAUserNamedInAnotherScriptAreKeptAndRead)
+{
+    TestFolder user;
+    const std::string local = user / (Sophia + "\\AppData\\Local");
+    const ScopedVariable localAppData(L"LOCALAPPDATA", Wide(local));
+    const std::string refusal = "qemu-system-x86_64: -device adlib: 'adlib' is not a valid device model name";
+    qemu.Write("fail.txt", refusal);
+    WindowDriver fendrel(ProgramPath(), work.Path());
+    fendrel.Click(ids::SpeedButton2);
+    const std::string line = LaunchedLine("qemu-system-x86_64");
+    EXPECT_EQ(fendrel.AnswerMessageBox(), refusal + "\n\nCommand line: " + line);
+    EXPECT_FALSE(std::filesystem::is_empty(fendrel::test::PathOfText(local + "\\Fendrel\\logs")));
+}
+
+// Unpacked where the user may not write (C:\Program Files), Fendrel keeps its settings elsewhere.
+TEST(FendrelConfigFolder, TheOptionKeepsTheSettingsInTheFolderItNames)
+{
+    TestFolder work;
+    TestFolder user;
+    const std::string roaming = user / (Sophia + "\\AppData\\Roaming");
+    const ScopedVariable appData(L"APPDATA", Wide(roaming));
+    const struct {
+        std::string argument;
+        std::string folder; // where the settings go, made when missing
+    } cases[] = {
+        {"--config-folder=" + (user / "Fendrel settings"), user / "Fendrel settings"},
+        {"--config-folder=" + (user / Omega), user / Omega},
+        {"--config-folder", roaming + "\\Fendrel"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.argument);
+        WindowDriver fendrel(ProgramPath(), work.Path(), {c.argument});
+        ASSERT_NE(fendrel.MainWindow(), nullptr);
+        fendrel.Click(ids::Button1); // Exit
+        EXPECT_EQ(fendrel.WaitForEnd(), 0u);
+        for (const char* file : {"config.ini", "machine0.ini", "HDD.ini", "CDROM.ini"})
+            EXPECT_TRUE(std::filesystem::is_regular_file(fendrel::test::PathOfText(c.folder + "\\" + file))) << file;
+        EXPECT_TRUE(std::filesystem::is_empty(fendrel::test::PathOfText(work.Path())))
+            << "nothing in the working folder";
+    }
+}
+
+// Started from a shortcut there is no terminal to read the reason in.
+TEST(FendrelConfigFolder, AFolderThatCannotBeUsedIsExplainedInABoxAndTheProgramEnds)
+{
+    TestFolder work;
+    work.Write("taken", "a file, not a folder");
+    const std::string folder = work / "taken\\Fendrel";
+    WindowDriver fendrel(ProgramPath(), work.Path(), {"--config-folder=" + folder});
+    EXPECT_EQ(fendrel.MainWindow(), nullptr);
+    const std::string shown = fendrel.AnswerMessageBox();
+    EXPECT_TRUE(shown.starts_with("Fendrel cannot use the settings folder: " + folder + ": ")) << shown;
+    EXPECT_EQ(fendrel.WaitForEnd(), 1u);
+}
+
+// Settings that cannot be written where the program was started: the message says how to keep
+// them in the user's own folder.
+TEST(FendrelConfigFolder, ASettingsFileThatCannotBeWrittenNamesTheOption)
+{
+    TestFolder work;
+    TestFolder user;
+    const ScopedVariable appData(L"APPDATA", Wide(user.Path()));
+    std::filesystem::create_directory(fendrel::test::PathOfText(work / "machine0.ini")); // in the way
+    WindowDriver fendrel(ProgramPath(), work.Path());
+    const std::string shown = fendrel.AnswerMessageBox();
+    EXPECT_TRUE(shown.starts_with("Could not save machine0.ini in " + work.Path())) << shown;
+    EXPECT_TRUE(shown.ends_with("\n\nFendrel can keep its settings in your own folder, " + user.Path() +
+                                "\\Fendrel: start it with --config-folder."))
+        << shown;
 }

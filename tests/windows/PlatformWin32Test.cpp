@@ -1,6 +1,7 @@
 // Fendrel's Windows platform layer: StartProcess with CreateProcessA, the watched start with its
-// log, StartWatchedInTerminal, VersionText from the program's own version block; FileExists comes
-// from the platform tests.
+// log, StartWatchedInTerminal, VersionText from the program's own version block, the system's texts
+// as UTF-8; FileExists comes from the platform tests. This program, unlike fendrel.exe, runs in
+// the system's code page, 1252, as fendrel.exe does on a Windows that ignores its manifest.
 #include <windows.h>
 
 #include <filesystem>
@@ -10,8 +11,11 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/PathText.h"
 #include "platform/Process.h"
 #include "platform/ProgramInfo.h"
+#include "platform/ProgramLogs.h"
+#include "platform/SystemText.h"
 #include "tests/support/WaitUntil.h"
 #include "tests/windows/WindowsTestSupport.h"
 
@@ -135,6 +139,65 @@ TEST(VersionText, ThisProgramCarriesNone)
 {
     EXPECT_EQ(VersionText(), "No build information available");
     EXPECT_EQ(&VersionText(), &VersionText()); // read once, then kept
+}
+
+// Where the system would change them, letters beyond ASCII are not handed to a program at all.
+TEST_F(StartedProgram, ALineTheSystemWouldChangeIsNotStarted)
+{
+    ASSERT_NE(GetACP(), static_cast<UINT>(CP_UTF8));
+    const std::string greek = folder_ / "\xce\xa9mega\\probe.exe"; // Ωmega
+    CopyProgram(BuiltProgram("args_probe.exe"), greek);
+    const CommandLine line = CommandLine(greek).Add("-cpu").Add("athlon");
+    try {
+        StartProcess(line);
+        ADD_FAILURE() << "started: " << line.Render();
+    } catch (const StartProcessError& failure) {
+        EXPECT_EQ(std::string(failure.what()),
+                  "Failed to execute " + line.Render() +
+                      " : this Windows would hand its letters beyond ASCII to the program changed; Windows 10 "
+                      "version 1903 or later keeps them");
+    }
+    EXPECT_THROW(StartWatchedProcess(line, folder_ / "log"), StartProcessError);
+    EXPECT_FALSE(std::filesystem::exists(FilePath(folder_ / "\xce\xa9mega\\args.txt")));
+}
+
+// A variable set for this program while it lives.
+class ScopedVariable {
+public:
+    ScopedVariable(const wchar_t* name, const wchar_t* value) : name_(name) { SetEnvironmentVariableW(name, value); }
+    ~ScopedVariable() { SetEnvironmentVariableW(name_, nullptr); }
+    ScopedVariable(const ScopedVariable&) = delete;
+    ScopedVariable& operator=(const ScopedVariable&) = delete;
+
+private:
+    const wchar_t* name_;
+};
+
+TEST(SystemText, EnvironmentVariablesComeAsUTF8WithEveryLetter)
+{
+    const ScopedVariable set(L"FENDREL_TEST_FOLDER", L"C:\\Users\\\u03a3\u03bf\u03c6\u03af\u03b1"); // Σοφία
+    EXPECT_EQ(EnvironmentVariable("FENDREL_TEST_FOLDER"), "C:\\Users\\\xce\xa3\xce\xbf\xcf\x86\xce\xaf\xce\xb1");
+    EXPECT_EQ(EnvironmentVariable("FENDREL_TEST_UNSET"), std::nullopt);
+}
+
+// The logs of a user whose name is in another script go to that user's folder.
+TEST(SystemText, TheLogFolderKeepsTheLettersOfTheUsersFolder)
+{
+    const ScopedVariable set(L"LOCALAPPDATA", L"C:\\Users\\\u03a3\u03bf\u03c6\u03af\u03b1\\AppData\\Local");
+    EXPECT_EQ(LogFolder().wstring(), L"C:\\Users\\\u03a3\u03bf\u03c6\u03af\u03b1\\AppData\\Local\\Fendrel\\logs");
+}
+
+// Settings files of earlier versions hold the system's code page, 1252 here.
+TEST(SystemText, LegacyTextBecomesUTF8)
+{
+    const std::pair<std::string, std::string> cases[] = {
+        {"C:\\M\xfcll\\disk.qcow2", "C:\\M\xc3\xbcll\\disk.qcow2"}, // ü
+        {"\x80 \xc4", "\xe2\x82\xac \xc3\x84"},                     // € Ä
+        {"C:\\QEMU", "C:\\QEMU"},
+        {"", ""},
+    };
+    for (const auto& [legacy, utf8] : cases)
+        EXPECT_EQ(LegacyTextAsUtf8(legacy), utf8) << legacy;
 }
 
 } // namespace

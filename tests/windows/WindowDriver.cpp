@@ -41,12 +41,27 @@ LRESULT Send(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
     return static_cast<LRESULT>(result);
 }
 
+std::wstring Wide(const std::string& text)
+{
+    std::wstring wide(text.size(), L'\0');
+    wide.resize(static_cast<std::size_t>(MultiByteToWideChar(CP_UTF8, 0, text.data(), static_cast<int>(text.size()),
+                                                             wide.data(), static_cast<int>(wide.size()))));
+    return wide;
+}
+
+// Read as UTF-16, as the system holds it, and given in UTF-8: this program's code page would lose
+// letters of other scripts.
 std::string WindowText(HWND window)
 {
-    char text[4096] = {};
+    wchar_t text[4096] = {};
     // WM_GETTEXT reaches controls of another process, where GetWindowText would not ask them.
-    Send(window, WM_GETTEXT, sizeof text, reinterpret_cast<LPARAM>(text));
-    return text;
+    DWORD_PTR ignored = 0;
+    if (!SendMessageTimeoutW(window, WM_GETTEXT, std::size(text), reinterpret_cast<LPARAM>(text), SMTO_ABORTIFHUNG,
+                             30000, &ignored))
+        ADD_FAILURE() << "the window did not give its text";
+    char bytes[4 * std::size(text)] = {};
+    WideCharToMultiByte(CP_UTF8, 0, text, -1, bytes, sizeof bytes, nullptr, nullptr);
+    return bytes;
 }
 
 // The text box of an editable list.
@@ -75,22 +90,27 @@ std::vector<std::string> Entries(HWND list)
 
 } // namespace
 
-WindowDriver::WindowDriver(const std::string& program, const std::string& workingFolder)
+WindowDriver::WindowDriver(const std::string& program, const std::string& workingFolder,
+                           const std::vector<std::string>& arguments)
 {
-    STARTUPINFOA startup{};
+    STARTUPINFOW startup{};
     startup.cb = sizeof startup;
-    std::string line = '"' + program + '"';
-    std::vector<char> writable(line.begin(), line.end());
-    writable.push_back('\0');
-    if (!CreateProcessA(nullptr, writable.data(), nullptr, nullptr, FALSE, 0, nullptr, workingFolder.c_str(), &startup,
-                        &process_)) {
+    std::wstring line = L'"' + Wide(program) + L'"';
+    for (const std::string& argument : arguments)
+        line += L" \"" + Wide(argument) + L'"';
+    if (!CreateProcessW(nullptr, line.data(), nullptr, nullptr, FALSE, 0, nullptr, Wide(workingFolder).c_str(),
+                        &startup, &process_)) {
         ADD_FAILURE() << "could not start " << program << ": " << GetLastError();
         return;
     }
+    bool boxInstead = false; // the program explains, before any window, why it cannot start
     testing::WaitUntil([&] {
         return (main_ = FindOwnWindow(controls::MainWindowClass)) != nullptr ||
+               (boxInstead = FindOwnWindow("#32770") != nullptr) ||
                WaitForSingleObject(process_.hProcess, 0) == WAIT_OBJECT_0;
     });
+    if (boxInstead)
+        return;
     if (!main_) {
         DWORD code = STILL_ACTIVE;
         GetExitCodeProcess(process_.hProcess, &code);
@@ -144,8 +164,11 @@ void WindowDriver::AnswerFileDialog(const std::string& path)
     ASSERT_NE(dialog, nullptr) << "no file dialog came";
     // The name field: a combo box in newer dialogs, an edit field in older ones.
     for (const int nameField : {0x47c, 0x480})
-        if (HWND field = GetDlgItem(dialog, nameField))
-            Send(field, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(path.c_str()));
+        if (HWND field = GetDlgItem(dialog, nameField)) {
+            DWORD_PTR ignored = 0;
+            SendMessageTimeoutW(field, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(Wide(path).c_str()), SMTO_ABORTIFHUNG,
+                                30000, &ignored);
+        }
     PostMessageA(dialog, WM_COMMAND, IDOK, 0);
     testing::WaitUntil([&] { return !IsWindowVisible(dialog); }, std::chrono::seconds(30));
 }
@@ -161,6 +184,14 @@ std::vector<std::string> WindowDriver::FileTypesOfferedThenCancel()
     PostMessageA(dialog, WM_COMMAND, IDCANCEL, 0);
     testing::WaitUntil([&] { return !IsWindowVisible(dialog); }, std::chrono::seconds(30));
     return offered;
+}
+
+void WindowDriver::AcceptFolderDialog()
+{
+    HWND dialog = WaitForWindow("#32770");
+    ASSERT_NE(dialog, nullptr) << "no folder dialog came";
+    PostMessageA(dialog, WM_COMMAND, IDOK, 0);
+    testing::WaitUntil([&] { return !IsWindowVisible(dialog); }, std::chrono::seconds(30));
 }
 
 void WindowDriver::PickFromList(int id, int index)

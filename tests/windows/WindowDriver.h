@@ -1,6 +1,7 @@
 // Drives a running fendrel.exe from outside, as a user's clicks and typing would: finds its windows
 // by class and title, their controls by ID, sends the messages the system sends for a click or a
 // pick from a list, presses keys on the keyboard, and reads back which control has the focus.
+// Texts are UTF-8 both ways, whatever this program's code page.
 #pragma once
 
 #include <windows.h>
@@ -12,8 +13,10 @@ namespace fendrel::windows_test {
 
 class WindowDriver {
 public:
-    // Starts the program in the working folder and waits until its main window takes input.
-    WindowDriver(const std::string& program, const std::string& workingFolder);
+    // Starts the program with the arguments in the working folder and waits until its main window
+    // takes input, or until it shows a message box instead (MainWindow() is then null).
+    WindowDriver(const std::string& program, const std::string& workingFolder,
+                 const std::vector<std::string>& arguments = {});
     ~WindowDriver();
     WindowDriver(const WindowDriver&) = delete;
     WindowDriver& operator=(const WindowDriver&) = delete;
@@ -34,6 +37,8 @@ public:
     void AnswerFileDialog(const std::string& path);
     // The file types the open or save dialog that is up offers, in order; then it is cancelled.
     std::vector<std::string> FileTypesOfferedThenCancel();
+    // Confirms the folder dialog that is up with the folder it has selected.
+    void AcceptFolderDialog();
     void PickFromList(int id, int index);
     // The characters typed into a control, as the keyboard would send them.
     void TypeInto(int id, const std::string& text);

@@ -60,8 +60,9 @@ std::string BuiltProgram(const std::string& name)
 
 void CopyProgram(const std::string& from, const std::string& to)
 {
-    std::filesystem::create_directories(std::filesystem::path(to).parent_path());
-    std::filesystem::copy_file(from, to, std::filesystem::copy_options::overwrite_existing);
+    const std::filesystem::path target = test::PathOfText(to);
+    std::filesystem::create_directories(target.parent_path());
+    std::filesystem::copy_file(test::PathOfText(from), target, std::filesystem::copy_options::overwrite_existing);
 }
 
 } // namespace fendrel::windows_test

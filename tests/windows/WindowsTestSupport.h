@@ -21,7 +21,7 @@ ProgramRun RunAndRead(const std::string& program);
 // The test programs the build put beside this one (the probes).
 std::string BuiltProgram(const std::string& name);
 
-// Copies a program, making the folders on the way.
+// Copies a program, making the folders on the way. Paths are UTF-8.
 void CopyProgram(const std::string& from, const std::string& to);
 
 using test::ReadWholeFile;

@@ -1,8 +1,16 @@
 #include "win32/app/ChangeIndicator.h"
 
+#include "win32/common/AccessibleControl.h"
+#include "flows/AccessibleNames.h"
+
 namespace fendrel::win32 {
 
-ChangeIndicator::ChangeIndicator(HWND window, HWND arrow) : window_(window), arrow_(arrow) {}
+ChangeIndicator::ChangeIndicator(HWND window, HWND arrow, HWND saveConfig)
+    : window_(window),
+      arrow_(arrow),
+      saveConfig_(saveConfig)
+{
+}
 
 void ChangeIndicator::Start()
 {
@@ -10,6 +18,7 @@ void ChangeIndicator::Start()
         return;
     SetTimer(window_, TimerId, Interval, nullptr);
     running_ = true;
+    SetAccessibleDescription(saveConfig_, AccessibleNames::Form1::UnsavedChanges);
 }
 
 void ChangeIndicator::Tick() { ShowWindow(arrow_, IsWindowVisible(arrow_) ? SW_HIDE : SW_SHOWNA); }
@@ -18,6 +27,7 @@ void ChangeIndicator::StopTimer()
 {
     KillTimer(window_, TimerId);
     running_ = false;
+    SetAccessibleDescription(saveConfig_, "");
 }
 
 void ChangeIndicator::SwitchOff()

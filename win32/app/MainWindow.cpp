@@ -1,12 +1,14 @@
 #include "win32/app/MainWindow.h"
 
-#include "flows/ResizeAmount.h"
-#include "flows/ScreenFit.h"
+#include "win32/common/AccessibleControl.h"
+#include "flows/AccessibleNames.h"
+#include "win32/ids/ControlIds.h"
+#include "win32/common/ControlKinds.h"
 #include "machine/ListFields.h"
 #include "platform/ProgramInfo.h"
-#include "win32/common/ControlKinds.h"
+#include "flows/ResizeAmount.h"
+#include "flows/ScreenFit.h"
 #include "win32/common/Text.h"
-#include "win32/ids/ControlIds.h"
 
 #include <commctrl.h>
 
@@ -17,11 +19,13 @@
 namespace fendrel::win32 {
 
 namespace ids = controls::Form1;
+namespace names = AccessibleNames::Form1;
 using namespace kinds;
 
 namespace {
 
-constexpr UINT_PTR OtherWindowsTimer = ChangeIndicator::TimerId + 1;
+constexpr UINT_PTR PrepareTimer = ChangeIndicator::TimerId + 1;
+constexpr const char* FirstResizeUnit = "MB";
 constexpr UINT_PTR JobsTimer = ChangeIndicator::TimerId + 2;
 
 // The list fields' controls, in the order of ListFields.
@@ -65,9 +69,9 @@ void ShowPath(HWND field, const std::string& path)
 
 } // namespace
 
-MainWindow::MainWindow(Pictures& pictures, UserDialogs& dialogs, JobWatch& jobs)
+MainWindow::MainWindow(Pictures& pictures, UserDialogs& dialogs, JobWatch& jobs, const std::string& saveAdvice)
     : Window(pictures),
-      files_(settings_, *this),
+      files_(settings_, *this, HostConventions::Native(), saveAdvice),
       dialogs_(dialogs),
       jobs_(jobs),
       driveSlots_(settings_, dialogs),
@@ -84,7 +88,7 @@ MainWindow::MainWindow(Pictures& pictures, UserDialogs& dialogs, JobWatch& jobs)
            nullptr);
     BuildControls();
     FitToDpi();
-    indicator_ = std::make_unique<ChangeIndicator>(Handle(), Control(ids::imgPointer));
+    indicator_ = std::make_unique<ChangeIndicator>(Handle(), Control(ids::imgPointer), Control(ids::SpeedButton3));
     imageTools_ = std::make_unique<ImageTools>(*this, settings_, dialogs_, debugLog_, jobs_);
     jobs_.Started = [this] {
         SetTimer(Handle(), JobsTimer, static_cast<UINT>(JobWatch::PollInterval.count()), nullptr);
@@ -108,7 +112,7 @@ void MainWindow::BuildControls()
     c.Add(Label(ids::Label1, "QEMU Base Folder", {31, 20, 148, 19}));
     c.Add(ReadOnlyField(ids::EdtBase, {184, 16, 278, 23}));
     c.Add(BrowseButton(ids::BtnBrowseBase, {464, 16, 32, 21}));
-    c.Add(PictureButton(ids::SpeedButton1, {536, 4, 72, 68}, "about", "About"));
+    c.Add(PictureButton(ids::SpeedButton1, {536, 4, 72, 68}, "about", names::SpeedButton1));
 
     // The hardware.
     c.Add(Label(ids::Label2, "Video", {15, 60, 45, 19}));
@@ -125,22 +129,20 @@ void MainWindow::BuildControls()
     c.Add(Switch(ids::Chk3264, "system-x86_64", {384, 133, 103, 21}));
     c.Add(Switch(ids::ChkFullScreen, "Full Screen", {496, 133, 81, 21}));
     c.Add(Switch(ids::chkUSB, "USB Mouse", {498, 152, 79, 21}));
-    ControlDesign accelerate = Switch(ids::ChkAccel, "Accelerate", {384, 152, 103, 21});
-    accelerate.hint = actions_.AccelerateHint();
-    c.Add(accelerate);
+    c.Add(Switch(ids::ChkAccel, "Accelerate", {384, 152, 103, 21})); // its hint asks the system: made later
 
     // The drives, the options and the commands.
     c.Add(Label(ids::Label7, "Disk Image:", {18, 176, 90, 19}));
     c.Add(Button(ids::BtnConvert1, "Create", {117, 176, 70, 21}));
     c.Add(ReadOnlyField(ids::EdtImage, {18, 200, 248, 23}, {Face::BoldSerif, 13}));
     c.Add(RadioButton(ids::OptBoot0, "Boot", {216, 178, 45, 19}));
-    c.Add(PictureButton(ids::SpeedButton4, {268, 193, 49, 42}, "attach_drive", "Attach Drive"));
-    c.Add(PictureButton(ids::SpeedButton5, {320, 191, 55, 44}, "disconnect_drive", "Disconnect Drive"));
+    c.Add(PictureButton(ids::SpeedButton4, {268, 193, 49, 42}, "attach_drive", names::SpeedButton4));
+    c.Add(PictureButton(ids::SpeedButton5, {320, 191, 55, 44}, "disconnect_drive", names::SpeedButton5));
     c.Add(Label(ids::Label10, "CD Rom Image:", {16, 229, 119, 19}));
     c.Add(ReadOnlyField(ids::EdtCdrom, {16, 253, 248, 24}, {Face::BoldSerif, 13}));
     c.Add(RadioButton(ids::OptBoot1, "Boot", {214, 232, 45, 19}));
-    c.Add(PictureButton(ids::SpeedButton6, {268, 239, 53, 47}, "load_cd", "Load CD/DVD"));
-    c.Add(PictureButton(ids::SpeedButton7, {320, 239, 57, 49}, "remove_cd", "Remove CD/DVD"));
+    c.Add(PictureButton(ids::SpeedButton6, {268, 239, 53, 47}, "load_cd", names::SpeedButton6));
+    c.Add(PictureButton(ids::SpeedButton7, {320, 239, 57, 49}, "remove_cd", names::SpeedButton7));
     c.Add(Label(ids::Label15, "Append QEMU Options:", {447, 176, 137, 19}, {Face::Condensed, 13}));
     ControlDesign clear = Button(ids::Button5, "C", {424, 200, 20, 20}, {Face::BoldSans, 15});
     clear.hint = "Clear";
@@ -151,9 +153,9 @@ void MainWindow::BuildControls()
            .style = ES_MULTILINE | ES_AUTOHSCROLL | ES_AUTOVSCROLL | ES_WANTRETURN,
            .exStyle = WS_EX_CLIENTEDGE,
            .place = {448, 198, 136, 22}});
-    c.Add(PictureButton(ids::SpeedButton3, {448, 222, 68, 64}, "save_config", "Save Config"));
+    c.Add(PictureButton(ids::SpeedButton3, {448, 222, 68, 64}, "save_config", names::SpeedButton3));
     ShowWindow(c.Add(kinds::Picture(ids::imgPointer, {392, 240, 40, 32}, "pointer")), SW_HIDE);
-    c.Add(PictureButton(ids::SpeedButton2, {517, 224, 67, 66}, "launch", "Launch", DrawnAs::RaisedPicture));
+    c.Add(PictureButton(ids::SpeedButton2, {517, 224, 67, 66}, "launch", names::SpeedButton2, DrawnAs::RaisedPicture));
     c.Add(FilledBar(ids::Shape1, {-6, 296, 614, 4}, RGB(0, 160, 0)));
 
     // The image tools.
@@ -166,7 +168,7 @@ void MainWindow::BuildControls()
     c.Add(Label(ids::Label6, "Output Image", {14, 369, 87, 16}, {Face::BoldSerif, 13}));
     c.Add(ReadOnlyField(ids::EdtImgOutput, {111, 369, 278, 23}));
     c.Add(BrowseButton(ids::BtnBrowseBase2, {392, 371, 32, 21}));
-    c.Add(PictureButton(ids::SpeedButton8, {432, 337, 63, 63}, "convert", "Convert"));
+    c.Add(PictureButton(ids::SpeedButton8, {432, 337, 63, 63}, "convert", names::SpeedButton8));
     c.Add(Label(ids::Label12, "Resize Image", {7, 400, 100, 19}));
     c.Add(ReadOnlyField(ids::EdtImageToResize, {111, 400, 278, 23}));
     c.Add(BrowseButton(ids::BtnBrowseResize, {392, 402, 32, 21}));
@@ -185,17 +187,21 @@ void MainWindow::BuildControls()
     SendMessageA(arrows, UDM_SETRANGE32, SmallestResizeAmount, LargestResizeAmount);
     SendMessageA(arrows, UDM_SETPOS32, 0, 1);
     SendMessageA(amount, EM_LIMITTEXT, std::to_string(LargestResizeAmount).size(), 0);
-    c.Add(Button(ids::BtnSize, "MB", {171, 429, 38, 28}));
+    c.Add(Button(ids::BtnSize, FirstResizeUnit, {171, 429, 38, 28}));
     c.Add(Button(ids::BtnResize, "Resize", {217, 429, 56, 28}));
-    c.Add(PictureButton(ids::SpeedButton9, {288, 424, 43, 53}, "load_image", "Load Image"));
+    c.Add(PictureButton(ids::SpeedButton9, {288, 424, 43, 53}, "load_image", names::SpeedButton9));
 
     // The bottom row.
     c.Add(CheckBox(ids::ChkDebug, "Debug", {12, 434, 55, 19}));
     c.Add(Button(ids::Defaults, "Defaults", {531, 416, 70, 24}));
     c.Add(Button(ids::Button1, "Exit", {531, 448, 70, 23}));
+    NameControls();
+}
 
+void MainWindow::ArrangeTabOrder()
+{
     // The picture buttons follow the other controls, in reading order.
-    c.SetTabOrder(
+    Controls().SetTabOrder(
         {ids::CboVcard,       ids::CboVmem,          ids::CboSound,     ids::CboSysmem,     ids::CboCPU,
          ids::EdtImage,       ids::BtnConvert1,      ids::EdtCdrom,     ids::OptBoot0,      ids::OptBoot1,
          ids::Chk3264,        ids::ChkFullScreen,    ids::ChkAccel,     ids::TxtCustom,     ids::EdtImgInput,
@@ -204,6 +210,51 @@ void MainWindow::BuildControls()
          ids::BtnBrowseBase2, ids::BtnBrowseResize,  ids::Button5,      ids::ChkDebug,      ids::chkUSB,
          ids::SpeedButton1,   ids::SpeedButton4,     ids::SpeedButton5, ids::SpeedButton3,  ids::SpeedButton2,
          ids::SpeedButton6,   ids::SpeedButton7,     ids::SpeedButton8, ids::SpeedButton9});
+}
+
+// Named as the window is made, as a screen reader asks once the window is active, before it is painted.
+void MainWindow::NameControls()
+{
+    // The CPU list is named as its label reads, once that is known.
+    Controls().SetNames({{ids::EdtBase, names::EdtBase},
+                         {ids::BtnBrowseBase, names::BtnBrowseBase},
+                         {ids::SpeedButton1, names::SpeedButton1},
+                         {ids::CboVcard, names::CboVcard},
+                         {ids::CboVmem, names::CboVmem},
+                         {ids::CboSound, names::CboSound},
+                         {ids::CboSysmem, names::CboSysmem},
+                         {ids::Chk3264, names::Chk3264},
+                         {ids::ChkFullScreen, names::ChkFullScreen},
+                         {ids::chkUSB, names::chkUSB},
+                         {ids::ChkAccel, names::ChkAccel},
+                         {ids::EdtImage, names::EdtImage},
+                         {ids::BtnConvert1, names::BtnConvert1},
+                         {ids::OptBoot0, names::OptBoot0},
+                         {ids::SpeedButton4, names::SpeedButton4},
+                         {ids::SpeedButton5, names::SpeedButton5},
+                         {ids::EdtCdrom, names::EdtCdrom},
+                         {ids::OptBoot1, names::OptBoot1},
+                         {ids::SpeedButton6, names::SpeedButton6},
+                         {ids::SpeedButton7, names::SpeedButton7},
+                         {ids::TxtCustom, names::TxtCustom},
+                         {ids::Button5, names::Button5},
+                         {ids::SpeedButton3, names::SpeedButton3},
+                         {ids::SpeedButton2, names::SpeedButton2},
+                         {ids::PrgConvert, names::PrgConvert},
+                         {ids::EdtImgInput, names::EdtImgInput},
+                         {ids::BtnBrowseBase1, names::BtnBrowseBase1},
+                         {ids::EdtImgOutput, names::EdtImgOutput},
+                         {ids::BtnBrowseBase2, names::BtnBrowseBase2},
+                         {ids::SpeedButton8, names::SpeedButton8},
+                         {ids::EdtImageToResize, names::EdtImageToResize},
+                         {ids::BtnBrowseResize, names::BtnBrowseResize},
+                         {ids::SpinSize, names::SpinSize(FirstResizeUnit)},
+                         {ids::BtnSize, names::BtnSize(FirstResizeUnit)},
+                         {ids::BtnResize, names::BtnResize},
+                         {ids::SpeedButton9, names::SpeedButton9},
+                         {ids::ChkDebug, names::ChkDebug},
+                         {ids::Defaults, names::Defaults},
+                         {ids::Button1, names::Button1}});
 }
 
 void MainWindow::MakeOtherWindowsWith(std::function<void()> make) { makeOtherWindows_ = std::move(make); }
@@ -223,8 +274,18 @@ void MainWindow::AttachWindows(DebugWindow& debug, AboutWindow& about, CreateDis
 
 void MainWindow::Show()
 {
+    FocusWhenActive(Control(ids::CboVcard));
     ShowWindow(Handle(), SW_SHOWNORMAL);
-    SetFocus(Control(ids::CboVcard));
+}
+
+void MainWindow::PrepareForUse()
+{
+    if (std::exchange(prepared_, true))
+        return;
+    ArrangeTabOrder();
+    Controls().SetHint(ids::ChkAccel, actions_.AccelerateHint());
+    Controls().AddHints();
+    NeedOtherWindows();
 }
 
 void MainWindow::FormCreate()
@@ -292,6 +353,7 @@ void MainWindow::ShowCpuLabel()
 {
     SetText(Control(ids::Label3), CpuLabelText(settings_));
     Controls().FitToText(ids::Label3);
+    SetAccessibleName(Control(ids::CboCPU), names::CboCPU(settings_));
 }
 
 void MainWindow::OnListCommand(Field field, HWND list, int code)
@@ -383,7 +445,12 @@ std::string MainWindow::ResizeAmount() const { return TextOf(Control(ids::SpinSi
 void MainWindow::SetResizeAmount(int amount) { SendMessageA(Control(ids::SpinSizeArrows), UDM_SETPOS32, 0, amount); }
 
 std::string MainWindow::ResizeUnit() const { return TextOf(Control(ids::BtnSize)); }
-void MainWindow::SetResizeUnit(const std::string& unit) { SetText(Control(ids::BtnSize), unit); }
+void MainWindow::SetResizeUnit(const std::string& unit)
+{
+    SetText(Control(ids::BtnSize), unit);
+    SetAccessibleName(Control(ids::BtnSize), names::BtnSize(unit));
+    SetAccessibleName(Control(ids::SpinSize), names::SpinSize(unit));
+}
 
 void MainWindow::ShowConversions(int running, int meanPercent)
 {
@@ -415,15 +482,15 @@ LRESULT MainWindow::OnMessage(UINT message, WPARAM wParam, LPARAM lParam)
     switch (message) {
     case WM_PAINT:
         // A timer comes after every pending paint, the controls' too.
-        if (makeOtherWindows_)
-            SetTimer(Handle(), OtherWindowsTimer, 0, nullptr);
+        if (!prepared_)
+            SetTimer(Handle(), PrepareTimer, 0, nullptr);
         break;
     case WM_TIMER:
         if (wParam == ChangeIndicator::TimerId)
             indicator_->Tick();
-        if (wParam == OtherWindowsTimer) {
-            KillTimer(Handle(), OtherWindowsTimer);
-            NeedOtherWindows();
+        if (wParam == PrepareTimer) {
+            KillTimer(Handle(), PrepareTimer);
+            PrepareForUse();
         }
         if (wParam == JobsTimer) {
             jobs_.Poll();

@@ -23,12 +23,17 @@ namespace fendrel::win32 {
 // edits drive the model, and every real change of the model is shown in its control.
 class MainWindow : public Window, public SettingsWindow, public ImageToolsView, public MachineView {
 public:
-    MainWindow(Pictures& pictures, UserDialogs& dialogs, JobWatch& jobs);
+    // saveAdvice follows the message of a settings file that cannot be written (see SettingsFiles).
+    MainWindow(Pictures& pictures, UserDialogs& dialogs, JobWatch& jobs, const std::string& saveAdvice = {});
 
     // The other windows are made after this one has been painted, or when it first needs one.
     void MakeOtherWindowsWith(std::function<void()> make);
     void AttachWindows(DebugWindow& debug, AboutWindow& about, CreateDiskDialog& createDisk);
     void Show();
+    // What only a user needs, left until the window has been painted so that it shows sooner: the
+    // tab order, the tooltips and the other windows. Done then, or at the first key, whichever
+    // comes first.
+    void PrepareForUse();
 
     int Top() const override;
     int Left() const override;
@@ -45,6 +50,8 @@ public:
 
 private:
     void BuildControls();
+    void ArrangeTabOrder();
+    void NameControls();
     void FormCreate();
     void FillChoiceTables();
     void ShowField(Field field);
@@ -98,6 +105,7 @@ private:
     std::function<void()> makeOtherWindows_;
     std::unique_ptr<ChangeIndicator> indicator_;
     bool showing_ = false; // a model change is being shown: the controls' echoes are not edits
+    bool prepared_ = false;
     HBRUSH folderBackground_;
     HBRUSH fieldBackground_;
 };

@@ -16,7 +16,10 @@ HACCEL LaunchKeys()
 
 } // namespace
 
-Program::Program() : jobs_(ProgramRunner::Native()), main_(pictures_, dialogs_, jobs_), launchKeys_(LaunchKeys())
+Program::Program(const std::string& saveAdvice)
+    : jobs_(ProgramRunner::Native()),
+      main_(pictures_, dialogs_, jobs_, saveAdvice),
+      launchKeys_(LaunchKeys())
 {
     main_.MakeOtherWindowsWith([this] { MakeOtherWindows(); });
 }
@@ -41,6 +44,8 @@ int Program::Run()
         return 1;
     MSG message{};
     while (GetMessageA(&message, nullptr, 0, 0) > 0) {
+        if (message.message == WM_KEYDOWN || message.message == WM_SYSKEYDOWN)
+            main_.PrepareForUse();
         if (GetActiveWindow() == main_.Handle() && TranslateAcceleratorA(main_.Handle(), launchKeys_, &message))
             continue;
         if (HandleWindowKeys(message))

@@ -9,16 +9,18 @@
 #include "win32/infowindows/DebugWindow.h"
 
 #include <memory>
+#include <string>
 
 namespace fendrel::win32 {
 
 // The program's windows, each made once, in this order, and living for the whole run: the main
 // window, then the debug window, the About window and the Create Disk dialog, which are made
-// once the main window has been painted, so that it shows sooner. Only the main window is shown;
-// closing it by any means ends the run. The common controls and COM are set up before.
+// once the main window has been painted (or its first key pressed), so that it shows sooner. Only the main window is
+// shown; closing it by any means ends the run. The common controls and COM are set up before.
 class Program {
 public:
-    Program();
+    // saveAdvice follows the message of a settings file that cannot be written (see SettingsFiles).
+    explicit Program(const std::string& saveAdvice = {});
     ~Program();
     Program(const Program&) = delete;
     Program& operator=(const Program&) = delete;
@@ -32,7 +34,7 @@ private:
     void MakeOtherWindows();
 
     Pictures pictures_;
-    Win32Dialogs dialogs_;
+    Win32UserDialogs dialogs_;
     JobWatch jobs_;
     MainWindow main_;
     std::unique_ptr<DebugWindow> debug_;

@@ -1,5 +1,7 @@
 #include "win32/common/ControlSet.h"
 
+#include "win32/common/AccessibleControl.h"
+
 #include <commctrl.h>
 #include <uxtheme.h>
 #include <vssym32.h>
@@ -11,7 +13,8 @@ namespace fendrel::win32 {
 struct ControlSet::Entry {
     ControlDesign design;
     HWND handle = nullptr;
-    bool hot = false; // under the pointer
+    bool hot = false;    // under the pointer
+    bool hinted = false; // has its tooltip
 };
 
 namespace {
@@ -103,7 +106,7 @@ HWND ControlSet::Add(const ControlDesign& design)
 {
     auto entry = std::make_unique<Entry>();
     entry->design = design;
-    // A picture button's text is never drawn: it names the button for screen readers.
+    // A picture button's text is never drawn: it is its hint, for whatever reads the window's texts.
     const std::string& text =
         design.drawnAs == DrawnAs::FlatPicture || design.drawnAs == DrawnAs::RaisedPicture ? design.hint : design.text;
     // Made at its place for the window's DPI: placing every control again costs as much as making it.
@@ -119,8 +122,6 @@ HWND ControlSet::Add(const ControlDesign& design)
         SetWindowSubclass(entry->handle, OwnerDrawnProcedure, 0, reinterpret_cast<DWORD_PTR>(entry.get()));
     if (lstrcmpiA(design.className, "EDIT") == 0 && (design.style & ES_MULTILINE))
         SetWindowSubclass(entry->handle, LeaveEscapeToWindow, 0, 0);
-    if (!design.hint.empty())
-        AddHint(*entry);
     entries_.push_back(std::move(entry));
     return entries_.back()->handle;
 }
@@ -177,20 +178,34 @@ void ControlSet::AddHint(Entry& entry)
     tool.uId = reinterpret_cast<UINT_PTR>(entry.handle);
     tool.lpszText = const_cast<char*>(entry.design.hint.c_str());
     SendMessageA(tooltip_, TTM_ADDTOOLA, 0, reinterpret_cast<LPARAM>(&tool));
+    entry.hinted = true;
+}
+
+void ControlSet::AddHints()
+{
+    hintsAdded_ = true;
+    for (const auto& entry : entries_)
+        if (!entry->design.hint.empty() && !entry->hinted)
+            AddHint(*entry);
 }
 
 void ControlSet::SetHint(int id, const std::string& hint)
 {
-    for (const auto& entry : entries_)
-        if (entry->design.id == id && tooltip_) {
-            entry->design.hint = hint;
+    for (const auto& entry : entries_) {
+        if (entry->design.id != id)
+            continue;
+        entry->design.hint = hint;
+        if (entry->hinted) {
             TOOLINFOA tool{};
             tool.cbSize = sizeof tool;
             tool.hwnd = parent_;
             tool.uId = reinterpret_cast<UINT_PTR>(entry->handle);
             tool.lpszText = const_cast<char*>(entry->design.hint.c_str());
             SendMessageA(tooltip_, TTM_UPDATETIPTEXTA, 0, reinterpret_cast<LPARAM>(&tool));
+        } else if (hintsAdded_ && !hint.empty()) {
+            AddHint(*entry);
         }
+    }
 }
 
 void ControlSet::ApplyDpi(UINT dpi)
@@ -232,7 +247,10 @@ void ControlSet::SetTabOrder(std::initializer_list<int> ids)
     for (const int id : ids) {
         HWND control = (*this)[id];
         const bool radio = isRadio(id);
-        LONG_PTR style = GetWindowLongPtrA(control, GWL_STYLE) | WS_TABSTOP;
+        LONG_PTR style = GetWindowLongPtrA(control, GWL_STYLE);
+        // Of radio buttons, the ticked one is the tab stop: a tick moves it there by itself.
+        if (!radio || SendMessageA(control, BM_GETCHECK, 0, 0) == BST_CHECKED)
+            style |= WS_TABSTOP;
         if (radio && afterRadio)
             style &= ~WS_GROUP;
         SetWindowLongPtrA(control, GWL_STYLE, style);
@@ -240,6 +258,12 @@ void ControlSet::SetTabOrder(std::initializer_list<int> ids)
         previous = control;
         afterRadio = radio;
     }
+}
+
+void ControlSet::SetNames(std::initializer_list<std::pair<int, std::string>> names)
+{
+    for (const auto& [id, name] : names)
+        SetAccessibleName((*this)[id], name);
 }
 
 bool ControlSet::Draw(const DRAWITEMSTRUCT& item)

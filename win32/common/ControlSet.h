@@ -8,6 +8,7 @@
 #include <initializer_list>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace fendrel::win32 {
@@ -39,7 +40,7 @@ struct ControlDesign {
     DesignRect place;
     std::string text;
     FontDesign font;
-    std::string hint;    // the tooltip; also the name a screen reader gives the control
+    std::string hint;    // the tooltip, once AddHints has run
     std::string picture; // for the controls drawn with a picture
     DrawnAs drawnAs = DrawnAs::System;
     COLORREF colour = 0;      // for Filled
@@ -65,7 +66,9 @@ public:
     // Places the control at its design place for the DPI moved and grown by some pixels, as a
     // window smaller than designed keeps it at its edges.
     void PlaceAdjusted(int id, POINT moved, SIZE grown);
-    // A new tooltip for a control that was made with one.
+    // Gives the controls their tooltips; a window that is to show sooner does it once painted.
+    void AddHints();
+    // A new tooltip for a control.
     void SetHint(int id, const std::string& hint);
     UINT Dpi() const { return dpi_; }
     int Scale(int design) const { return MulDiv(design, static_cast<int>(dpi_), 96); }
@@ -73,6 +76,9 @@ public:
     // Tab moves through these in this order; the first is on top of the others. Each control is a
     // group of its own for the arrow keys, but radio buttons next to one another share one.
     void SetTabOrder(std::initializer_list<int> ids);
+    // What screen readers call the controls. Tab puts every control ahead of the labels, so no
+    // label names one by its place: each is named here.
+    void SetNames(std::initializer_list<std::pair<int, std::string>> names);
 
     // Draws an owner-drawn control; false when the item is none of ours.
     bool Draw(const DRAWITEMSTRUCT& item);
@@ -98,6 +104,7 @@ private:
     FontCache fonts_;
     UINT dpi_ = 96;
     HWND tooltip_ = nullptr;
+    bool hintsAdded_ = false;
     std::vector<std::unique_ptr<Entry>> entries_;
     std::string backgroundPicture_;
     DesignRect backgroundPlace_;

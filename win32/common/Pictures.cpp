@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstring>
+#include <span>
 #include <utility>
 
 namespace fendrel::win32 {
@@ -46,29 +48,40 @@ std::string ResourceName(const std::string& name, int scale)
     return resource;
 }
 
-// The first frame of one rendering, or nothing when the program carries no such resource.
-bool Decode(IWICImagingFactory* factory, const std::string& resource, ComPtr<IWICBitmapFrameDecode>& frame)
+// One rendering's PNG file, empty when the program carries no such resource.
+std::span<BYTE> Rendering(const std::string& resource)
 {
     HRSRC found = FindResourceA(nullptr, resource.c_str(), MAKEINTRESOURCEA(10)); // RT_RCDATA
     if (!found)
-        return false;
-    HGLOBAL loaded = LoadResource(nullptr, found);
-    auto* bytes = static_cast<BYTE*>(LockResource(loaded));
+        return {};
+    auto* bytes = static_cast<BYTE*>(LockResource(LoadResource(nullptr, found)));
+    return bytes ? std::span<BYTE>(bytes, SizeofResource(nullptr, found)) : std::span<BYTE>();
+}
+
+// A PNG file's size, read from its header chunk, which follows the signature: deciding which
+// rendering to draw costs no decoding.
+SIZE PngSize(std::span<const BYTE> png)
+{
+    constexpr BYTE Signature[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
+    if (png.size() < 24 || std::memcmp(png.data(), Signature, sizeof Signature) != 0 ||
+        std::memcmp(png.data() + 12, "IHDR", 4) != 0)
+        return {};
+    const auto bigEndian = [&](std::size_t at) {
+        return static_cast<LONG>(static_cast<DWORD>(png[at]) << 24 | static_cast<DWORD>(png[at + 1]) << 16 |
+                                 static_cast<DWORD>(png[at + 2]) << 8 | png[at + 3]);
+    };
+    return {bigEndian(16), bigEndian(20)};
+}
+
+bool Decode(IWICImagingFactory* factory, std::span<BYTE> png, ComPtr<IWICBitmapFrameDecode>& frame)
+{
     ComPtr<IWICStream> stream;
     ComPtr<IWICBitmapDecoder> decoder;
-    return bytes && SUCCEEDED(factory->CreateStream(stream.Out())) &&
-           SUCCEEDED(stream->InitializeFromMemory(bytes, SizeofResource(nullptr, found))) &&
+    return SUCCEEDED(factory->CreateStream(stream.Out())) &&
+           SUCCEEDED(stream->InitializeFromMemory(png.data(), static_cast<DWORD>(png.size()))) &&
            SUCCEEDED(factory->CreateDecoderFromStream(stream.Get(), nullptr, WICDecodeMetadataCacheOnDemand,
                                                       decoder.Out())) &&
            SUCCEEDED(decoder->GetFrame(0, frame.Out()));
-}
-
-SIZE FrameSize(IWICBitmapFrameDecode* frame)
-{
-    UINT width = 0;
-    UINT height = 0;
-    frame->GetSize(&width, &height);
-    return {static_cast<LONG>(width), static_cast<LONG>(height)};
 }
 
 } // namespace
@@ -92,10 +105,7 @@ SIZE Pictures::DesignSize(const std::string& name)
 {
     if (const auto known = designSizes_.find(name); known != designSizes_.end())
         return known->second;
-    SIZE size{};
-    ComPtr<IWICBitmapFrameDecode> frame;
-    if (factory_ && Decode(factory_, ResourceName(name, Scales.front()), frame))
-        size = FrameSize(frame.Get());
+    const SIZE size = PngSize(Rendering(ResourceName(name, Scales.front())));
     designSizes_.emplace(name, size);
     return size;
 }
@@ -126,20 +136,22 @@ Picture Pictures::Render(const std::string& name, SIZE size)
         return done->second;
 
     // The smallest rendering at least as large as asked, else the largest there is.
-    ComPtr<IWICBitmapFrameDecode> frame;
+    std::span<BYTE> chosen;
     for (const int scale : Scales) {
-        ComPtr<IWICBitmapFrameDecode> candidate;
-        if (!Decode(factory_, ResourceName(name, scale), candidate))
+        const std::span<BYTE> png = Rendering(ResourceName(name, scale));
+        const SIZE rendered = PngSize(png);
+        if (rendered.cx <= 0 || rendered.cy <= 0)
             continue;
-        const SIZE rendered = FrameSize(candidate.Get());
-        frame = std::move(candidate);
+        chosen = png;
         if (rendered.cx >= size.cx && rendered.cy >= size.cy)
             break;
     }
     Picture picture;
+    ComPtr<IWICBitmapFrameDecode> frame;
     ComPtr<IWICFormatConverter> converter;
     ComPtr<IWICBitmapScaler> scaler;
-    if (frame && SUCCEEDED(factory_->CreateFormatConverter(converter.Out())) &&
+    if (!chosen.empty() && Decode(factory_, chosen, frame) &&
+        SUCCEEDED(factory_->CreateFormatConverter(converter.Out())) &&
         SUCCEEDED(converter->Initialize(frame.Get(), GUID_WICPixelFormat32bppPBGRA, WICBitmapDitherTypeNone, nullptr, 0,
                                         WICBitmapPaletteTypeCustom)) &&
         SUCCEEDED(factory_->CreateBitmapScaler(scaler.Out())) &&

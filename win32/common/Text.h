@@ -4,8 +4,8 @@
 
 #include <string>
 
-// The one border between the windows' texts and the program's: byte strings in the system code
-// page on both sides, so nothing is converted.
+// The one border between the windows' texts and the program's: UTF-8 on both sides, as the
+// manifest makes it the process's code page, so nothing is converted and no letter lost.
 namespace fendrel::win32 {
 
 inline std::string TextOf(HWND control)

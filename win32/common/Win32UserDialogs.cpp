@@ -30,6 +30,14 @@ std::string RunFileDialog(const std::string& filter, bool save)
     return chosen ? std::string(name) : std::string();
 }
 
+// Selects the start folder as soon as the folder dialog is up.
+int CALLBACK SelectStartFolder(HWND dialog, UINT message, LPARAM, LPARAM startFolder)
+{
+    if (message == BFFM_INITIALIZED)
+        SendMessageA(dialog, BFFM_SETSELECTIONA, TRUE, startFolder);
+    return 0;
+}
+
 } // namespace
 
 std::string SystemFileFilter(const std::string& filter)
@@ -41,23 +49,23 @@ std::string SystemFileFilter(const std::string& filter)
     return parts;
 }
 
-void Win32Dialogs::Message(const std::string& text)
+void Win32UserDialogs::Message(const std::string& text)
 {
     MessageBoxA(GetActiveWindow(), text.c_str(), BoxTitle, MB_OK | MB_ICONINFORMATION);
 }
 
-void Win32Dialogs::Error(const std::string& text)
+void Win32UserDialogs::Error(const std::string& text)
 {
     MessageBoxA(GetActiveWindow(), text.c_str(), BoxTitle, MB_OK | MB_ICONERROR);
 }
 
-bool Win32Dialogs::Ask(const std::string& question)
+bool Win32UserDialogs::Ask(const std::string& question)
 {
     return MessageBoxA(GetActiveWindow(), question.c_str(), BoxTitle, MB_YESNO | MB_DEFBUTTON2 | MB_ICONQUESTION) ==
            IDYES;
 }
 
-UserDialogs::Reply Win32Dialogs::AskWithCancel(const std::string& question)
+UserDialogs::Reply Win32UserDialogs::AskWithCancel(const std::string& question)
 {
     switch (MessageBoxA(GetActiveWindow(), question.c_str(), BoxTitle, MB_YESNOCANCEL | MB_ICONQUESTION)) {
     case IDYES: return Reply::Yes;
@@ -66,15 +74,19 @@ UserDialogs::Reply Win32Dialogs::AskWithCancel(const std::string& question)
     }
 }
 
-std::string Win32Dialogs::OpenFile(const std::string& filter) { return RunFileDialog(filter, false); }
+std::string Win32UserDialogs::OpenFile(const std::string& filter) { return RunFileDialog(filter, false); }
 
-std::string Win32Dialogs::SaveFile(const std::string& filter) { return RunFileDialog(filter, true); }
+std::string Win32UserDialogs::SaveFile(const std::string& filter) { return RunFileDialog(filter, true); }
 
-std::string Win32Dialogs::ChooseFolder()
+std::string Win32UserDialogs::ChooseFolder(const std::string& startFolder)
 {
     BROWSEINFOA browse{};
     browse.hwndOwner = GetActiveWindow();
     browse.ulFlags = BIF_RETURNONLYFSDIRS | BIF_NEWDIALOGSTYLE;
+    if (!startFolder.empty()) {
+        browse.lpfn = SelectStartFolder;
+        browse.lParam = reinterpret_cast<LPARAM>(startFolder.c_str());
+    }
     PIDLIST_ABSOLUTE chosen = SHBrowseForFolderA(&browse);
     if (!chosen)
         return {};

@@ -5,8 +5,8 @@
 namespace fendrel::win32 {
 
 // The system's message boxes and its open, save and folder dialogs, modal to the active window.
-// Texts and paths are the system's byte strings, in its code page.
-class Win32Dialogs : public UserDialogs {
+// Texts and paths are the program's, UTF-8, the process's code page.
+class Win32UserDialogs : public UserDialogs {
 public:
     void Message(const std::string& text) override;
     void Error(const std::string& text) override;
@@ -14,7 +14,7 @@ public:
     Reply AskWithCancel(const std::string& question) override;
     std::string OpenFile(const std::string& filter) override;
     std::string SaveFile(const std::string& filter) override;
-    std::string ChooseFolder() override;
+    std::string ChooseFolder(const std::string& startFolder) override;
 };
 
 // "description|pattern|..." as the system's dialogs take a filter: each part ends in a zero byte,

@@ -43,6 +43,8 @@ protected:
     SIZE DesignFrameSize() const { return FrameSizeFor(controls_->Dpi()); }
 
     ControlSet& Controls() { return *controls_; }
+    // The control that gets the focus when the window next becomes active.
+    void FocusWhenActive(HWND control) { lastFocus_ = control; }
     HWND Control(int id) const { return GetDlgItem(handle_, id); }
     int Scale(int design) const { return controls_->Scale(design); }
 

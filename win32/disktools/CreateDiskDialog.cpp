@@ -1,10 +1,11 @@
 #include "win32/disktools/CreateDiskDialog.h"
 
-#include "flows/ImageFormats.h"
+#include "flows/AccessibleNames.h"
+#include "win32/ids/ControlIds.h"
 #include "win32/common/ControlKinds.h"
+#include "flows/ImageFormats.h"
 #include "win32/common/ModalLoop.h"
 #include "win32/common/Text.h"
-#include "win32/ids/ControlIds.h"
 
 #include <commctrl.h>
 
@@ -14,6 +15,7 @@
 namespace fendrel::win32 {
 
 namespace ids = controls::FrmCreateDSK;
+namespace names = AccessibleNames::FrmCreateDSK;
 using namespace kinds;
 
 namespace {
@@ -58,6 +60,13 @@ CreateDiskDialog::CreateDiskDialog(Pictures& pictures, HWND owner, UserDialogs& 
     c.Add(Button(ids::CmdCreate, "Create", {312, 80, 81, 24}));
     c.Add(Button(ids::Button1, "Cancel", {408, 80, 81, 24}));
     c.SetTabOrder({ids::Button1, ids::CmdCreate, ids::CboType, ids::Button3, ids::EdtDSK, ids::TrackBar1, ids::ChkUse});
+    c.SetNames({{ids::EdtDSK, names::EdtDSK},
+                {ids::Button3, names::Button3},
+                {ids::TrackBar1, names::TrackBar1},
+                {ids::CboType, names::CboType},
+                {ids::ChkUse, names::ChkUse},
+                {ids::CmdCreate, names::CmdCreate},
+                {ids::Button1, names::Button1}});
 
     HWND slider = Control(ids::TrackBar1);
     SendMessageA(slider, TBM_SETRANGEMIN, FALSE, SmallestSize);

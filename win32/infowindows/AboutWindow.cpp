@@ -1,7 +1,8 @@
 #include "win32/infowindows/AboutWindow.h"
 
-#include "win32/common/ModalLoop.h"
+#include "flows/AccessibleNames.h"
 #include "win32/ids/ControlIds.h"
+#include "win32/common/ModalLoop.h"
 
 namespace fendrel::win32 {
 
@@ -37,11 +38,12 @@ AboutWindow::AboutWindow(Pictures& pictures, HWND owner) : Window(pictures)
            .className = "BUTTON",
            .style = BS_OWNERDRAW,
            .place = {208, 200, 74, 72},
-           .hint = "OK",
            .picture = "ok_ball",
            .drawnAs = DrawnAs::FlatPicture});
     SetWindowPos(Control(ids::Image1), HWND_BOTTOM, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
     c.SetTabOrder({ids::SpeedButton1});
+    c.SetNames({{ids::SpeedButton1, AccessibleNames::FrmAbout::SpeedButton1}});
+    c.AddHints();
     FitToDpi();
 }
 

@@ -1,11 +1,13 @@
 #include "win32/infowindows/DebugWindow.h"
 
-#include "win32/common/ControlKinds.h"
+#include "flows/AccessibleNames.h"
 #include "win32/ids/ControlIds.h"
+#include "win32/common/ControlKinds.h"
 
 namespace fendrel::win32 {
 
 namespace ids = controls::Dbg;
+namespace names = AccessibleNames::Dbg;
 
 namespace {
 
@@ -37,6 +39,10 @@ DebugWindow::DebugWindow(Pictures& pictures, HWND owner)
     c.Add(kinds::Button(ids::Button1, "Close", {584, 200, 87, 26}));
     c.Add(kinds::CheckBox(ids::ChkStop, "Stop-Assert", {16, 200, 105, 19}));
     c.SetTabOrder({ids::Button1, ids::Memo1, ids::Button2, ids::ChkStop});
+    c.SetNames({{ids::Memo1, names::Memo1},
+                {ids::Button2, names::Button2},
+                {ids::Button1, names::Button1},
+                {ids::ChkStop, names::ChkStop}});
     SendMessageA(Control(ids::Memo1), EM_SETLIMITTEXT, 0, 0); // the log has no length limit
     FitToDpi();
 }

@@ -40,7 +40,7 @@ TEST_F(AccelerateTest, SitsLeftOfUsbMouseUnderThe64BitSwitchAndLooksLikeIt)
     EXPECT_EQ(box.font(), above.font());
     EXPECT_EQ(box.layoutDirection(), Qt::RightToLeft) << "caption on the left";
     EXPECT_FALSE(box.isChecked()) << "off at first start";
-    EXPECT_EQ(box.toolTip().toStdString(), AccelerateHint(HostConventions::Posix(), ENOENT));
+    EXPECT_EQ(box.toolTip().toStdString(), AccelerateHint(HostConventions::Posix(), KvmUnavailableReason(ENOENT)));
 }
 
 TEST_F(AccelerateTest, IsATrackedFieldKeptBySaveConfigAndTurnedOffByDefaults)
@@ -107,7 +107,7 @@ TEST_F(AccelerateTest, AUsableDeviceIsNotAReasonAndTheHintFollowsIt)
     std::ofstream(programs.kvmDevice).put('\0');
     chmod(programs.kvmDevice.c_str(), 0666);
     Start();
-    EXPECT_EQ(Box().toolTip().toStdString(), AccelerateHint(HostConventions::Posix(), 0));
+    EXPECT_EQ(Box().toolTip().toStdString(), AccelerateHint(HostConventions::Posix(), ""));
     Box().click();
     Find<QCheckBox>("ChkDebug").click();
     Click("SpeedButton2");
@@ -116,7 +116,8 @@ TEST_F(AccelerateTest, AUsableDeviceIsNotAReasonAndTheHintFollowsIt)
 
     std::filesystem::remove(programs.kvmDevice);
     Click("SpeedButton2");
-    EXPECT_EQ(Box().toolTip().toStdString(), AccelerateHint(HostConventions::Posix(), ENOENT)) << "checked anew";
+    EXPECT_EQ(Box().toolTip().toStdString(), AccelerateHint(HostConventions::Posix(), KvmUnavailableReason(ENOENT)))
+        << "checked anew";
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "tests/qt/app/ProgramFixture.h"
 
+#include <QAccessible>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
@@ -127,6 +128,25 @@ TEST_F(ChangeIndicatorTest, ClickingTheArrowStopsTheTimerAndLeavesTheArrowShown)
 
     Click("SpeedButton3");
     EXPECT_FALSE(ArrowShown());
+}
+
+TEST_F(ChangeIndicatorTest, WhileItBlinksSaveConfigTellsScreenReadersOfTheUnsavedChanges)
+{
+    const auto description = [&] {
+        return QAccessible::queryAccessibleInterface(&Find("SpeedButton3"))->text(QAccessible::Description);
+    };
+    const QString unsaved = "The machine has unsaved changes";
+    EXPECT_NE(description(), unsaved);
+    PickSoundCard(3);
+    EXPECT_EQ(description(), unsaved);
+    Main().BlinkIndicator();
+    EXPECT_EQ(description(), unsaved);
+    Click("SpeedButton3");
+    EXPECT_NE(description(), unsaved);
+
+    StartBlinkingWithArrowShown();
+    QTest::mouseClick(&Find("imgPointer"), Qt::LeftButton); // the blinking stops, the arrow stays
+    EXPECT_NE(description(), unsaved);
 }
 
 TEST_F(ChangeIndicatorTest, ARefusedLaunchLeavesItBlinking)

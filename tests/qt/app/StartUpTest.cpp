@@ -1,10 +1,16 @@
+#include "tests/support/ModalAnswer.h"
 #include "tests/qt/app/ProgramFixture.h"
+#include "qt/common/QtUserDialogs.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QRadioButton>
+
+#include <fstream>
+#include <sstream>
 
 namespace fendrel::test {
 namespace {
@@ -108,6 +114,27 @@ TEST_F(StartUp, TwoCopiesRunSideBySideOnTheSameFiles)
     EXPECT_TRUE(Main().isVisible());
     EXPECT_TRUE(second.mainWindow.isVisible());
     EXPECT_EQ(second.mainWindow.Settings().HardDiskImage(), "/vm/disk.qcow2");
+}
+
+// Started from the desktop menu there is no terminal for the reason: a box shows it as well.
+TEST_F(StartUp, ASettingsFolderThatCannotBeUsedIsExplainedInABoxAndEndsTheRun)
+{
+    std::ofstream(folder.PathOf("taken")) << "not a folder";
+    const std::string blocked = folder.PathOf("taken") + "/fendrel";
+    QtUserDialogs realDialogs;
+    QString shown;
+    AnswerNextModal([&](QWidget& box) {
+        shown = dynamic_cast<QMessageBox&>(box).text();
+        dynamic_cast<QMessageBox&>(box).button(QMessageBox::Ok)->click();
+    });
+    std::ostringstream errors;
+
+    EXPECT_EQ(RunProgram({"--config-folder=" + blocked}, realDialogs, errors), 1);
+    EXPECT_TRUE(shown.startsWith("Fendrel cannot use the settings folder: " + QString::fromStdString(blocked)))
+        << shown.toStdString();
+    EXPECT_TRUE(errors.str().starts_with("fendrel: cannot use the settings folder: " + blocked)) << errors.str();
+    for (const QWidget* window : QApplication::topLevelWidgets())
+        EXPECT_FALSE(window->isVisible()) << "no window is shown";
 }
 
 } // namespace

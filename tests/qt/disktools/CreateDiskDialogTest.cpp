@@ -1,8 +1,9 @@
 #include "qt/disktools/CreateDiskDialog.h"
-#include "qt/common/JobTimer.h"
-#include "qt/common/Look.h"
+#include "tests/support/AccessibleControls.h"
 #include "qt/infowindows/DebugWindow.h"
 #include "tests/support/GuiTest.h"
+#include "qt/common/JobTimer.h"
+#include "qt/common/Look.h"
 #include "tests/support/ScriptedDialogs.h"
 #include "tests/support/ScriptedPrograms.h"
 
@@ -63,6 +64,21 @@ protected:
     JobTimer jobTimer{programs.Jobs()};
     CreateDiskDialog dialog;
 };
+
+TEST_F(CreateDiskTest, AScreenReaderNamesEveryControlAfterItsLabelOrWhatItDoes)
+{
+    using Role = QAccessible::Role;
+    const test::AccessibleControl controls[] = {
+        {"EdtDSK", Role::EditableText, "Name/Location", "Name/Location:"},
+        {"Button3", Role::Button, "Choose Name/Location", ""},
+        {"TrackBar1", Role::Slider, "Size (MB)", "Size"},
+        {"CboType", Role::ComboBox, "Change Type", "Change Type"},
+        {"ChkUse", Role::CheckBox, "Load the new disk as Disk Image", ""},
+        {"CmdCreate", Role::Button, "Create", ""},
+        {"Button1", Role::Button, "Cancel", ""},
+    };
+    test::ExpectNamedAsTable(test::FocusableControls(dialog), controls);
+}
 
 TEST_F(CreateDiskTest, BuildsEveryControlInPlace)
 {

@@ -1,12 +1,13 @@
 #include "qt/disktools/DiskTools.h"
-#include "qt/app/MainWindow.h"
-#include "qt/common/JobTimer.h"
 #include "qt/disktools/CreateDiskDialog.h"
 #include "qt/infowindows/DebugWindow.h"
 #include "tests/support/GuiTest.h"
+#include "qt/common/JobTimer.h"
+#include "qt/app/MainWindow.h"
 #include "tests/support/ModalAnswer.h"
 #include "tests/support/ScriptedDialogs.h"
 #include "tests/support/ScriptedPrograms.h"
+#include "tests/support/TestFolder.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -16,6 +17,8 @@
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTimer>
+
+#include <filesystem>
 
 namespace fendrel {
 namespace {
@@ -367,18 +370,27 @@ TEST_F(DiskToolsTest, DriveSlotsFillAndEmptyTheirFieldsAndStartTheIndicatorOnRea
     EXPECT_EQ(mainWindow.Settings().CdImage(), "");
 }
 
-TEST_F(DiskToolsTest, BaseFolderBrowseTakesTheFolderAndACancelKeepsIt)
+// The folder dialog opens at the folder in the field, or at the nearest one above it that is there.
+TEST_F(DiskToolsTest, BaseFolderBrowseOpensAtTheFolderTakesTheChosenOneAndACancelKeepsIt)
 {
-    Browse("BtnBrowseBase", "/opt/qemu 8");
-    EXPECT_EQ(Text("EdtBase"), "/opt/qemu 8");
-    EXPECT_EQ(mainWindow.Settings().EmulatorFolder(), "/opt/qemu 8");
+    const test::TestFolder qemu;
+    const std::string chosen = qemu / "qemu 8";
+    std::filesystem::create_directory(chosen);
+    Browse("BtnBrowseBase", chosen);
+    EXPECT_EQ(Text("EdtBase"), chosen);
+    EXPECT_EQ(mainWindow.Settings().EmulatorFolder(), chosen);
     EXPECT_TRUE(Blinking());
 
     StopBlinking();
     Browse("BtnBrowseBase", "");
-    EXPECT_EQ(Text("EdtBase"), "/opt/qemu 8");
+    EXPECT_EQ(Text("EdtBase"), chosen);
     EXPECT_FALSE(Blinking());
-    EXPECT_EQ(dialogs.Calls(), (std::vector<ScriptedDialogs::Call>(2, {Kind::ChooseFolder, ""})));
+
+    std::filesystem::remove(chosen);
+    Browse("BtnBrowseBase", "");
+    EXPECT_EQ(dialogs.Calls(), (std::vector<ScriptedDialogs::Call>{{Kind::ChooseFolder, host_.DefaultEmulatorFolder},
+                                                                   {Kind::ChooseFolder, chosen},
+                                                                   {Kind::ChooseFolder, qemu.Path()}}));
 }
 
 // The profile keeps the options, so clearing them is a change to save.

@@ -1,4 +1,5 @@
 #include "qt/infowindows/AboutWindow.h"
+#include "tests/support/AccessibleControls.h"
 #include "tests/support/GuiTest.h"
 #include "tests/support/ModalAnswer.h"
 
@@ -34,6 +35,13 @@ TEST_F(AboutWindowTest, HasItsFrameBannerAddressAndOkButton)
     ASSERT_NE(ok, nullptr);
     EXPECT_EQ(ok->geometry(), QRect(208, 200, 74, 72));
     EXPECT_FALSE(ok->icon().isNull());
+}
+
+TEST_F(AboutWindowTest, AScreenReaderNamesTheOkButtonThatHasNoHint)
+{
+    const AccessibleControl controls[] = {{"SpeedButton1", QAccessible::Button, "OK", ""}};
+    ExpectNamedAsTable(FocusableControls(aboutWindow), controls);
+    EXPECT_EQ(aboutWindow.findChild<QAbstractButton*>("SpeedButton1")->toolTip(), "");
 }
 
 TEST_F(AboutWindowTest, ShowsModallyCentredUntilTheOkPictureIsClicked)

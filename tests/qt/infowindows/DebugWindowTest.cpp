@@ -1,4 +1,5 @@
 #include "qt/infowindows/DebugWindow.h"
+#include "tests/support/AccessibleControls.h"
 #include "tests/support/GuiTest.h"
 #include "tests/support/ScriptedPrograms.h"
 
@@ -46,6 +47,18 @@ TEST_F(DebugWindowTest, IsAHiddenFixedToolWindowWithItsControls)
         }
     }
     EXPECT_EQ(debugWindow.Log(), "");
+}
+
+TEST_F(DebugWindowTest, AScreenReaderNamesEveryControlByWhatItDoes)
+{
+    using Role = QAccessible::Role;
+    const AccessibleControl controls[] = {
+        {"Memo1", Role::EditableText, "Command log", ""},
+        {"Button2", Role::Button, "Clear log", ""},
+        {"Button1", Role::Button, "Close", ""},
+        {"ChkStop", Role::CheckBox, "Stop-Assert", ""},
+    };
+    ExpectNamedAsTable(FocusableControls(debugWindow), controls);
 }
 
 TEST_F(DebugWindowTest, FirstPrintShowsAndPlacesTheWindowAndLogsTheLine)
