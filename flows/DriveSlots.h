@@ -1,8 +1,8 @@
 #pragma once
 
+#include "flows/UserDialogs.h"
 #include "machine/HostConventions.h"
 #include "machine/MachineSettings.h"
-#include "flows/UserDialogs.h"
 
 namespace fendrel {
 

@@ -2,10 +2,10 @@
 
 #include "flows/DialogFilters.h"
 #include "flows/ImageCommands.h"
-#include "platform/ProgramInfo.h"
 #include "flows/ReplaceQuestion.h"
 #include "flows/ReportErrors.h"
 #include "flows/ResizeAmount.h"
+#include "platform/ProgramInfo.h"
 
 namespace fendrel {
 

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "flows/UserDialogs.h"
 #include "platform/SettingsFolder.h"
 #include "platform/SystemText.h"
-#include "flows/UserDialogs.h"
 
 #include <filesystem>
 #include <optional>

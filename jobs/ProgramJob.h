@@ -1,9 +1,9 @@
 #pragma once
 
-#include "machine/CommandLine.h"
 #include "jobs/DebugLog.h"
-#include "platform/HypervisorPlatform.h"
 #include "jobs/JobOutput.h"
+#include "machine/CommandLine.h"
+#include "platform/HypervisorPlatform.h"
 #include "platform/Process.h"
 
 #include <chrono>

@@ -1,7 +1,7 @@
 #include "settings/LineStore.h"
 
-#include "settings/SettingsText.h"
 #include "platform/SystemText.h"
+#include "settings/SettingsText.h"
 
 #include <dovrak.h>
 

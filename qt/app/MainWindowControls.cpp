@@ -1,11 +1,11 @@
 #include "qt/app/MainWindowControls.h"
 
 #include "flows/AccessibleNames.h"
+#include "flows/ResizeAmount.h"
 #include "qt/common/EditableLists.h"
 #include "qt/common/Look.h"
 #include "qt/common/Pictures.h"
 #include "qt/common/Placing.h"
-#include "flows/ResizeAmount.h"
 #include "qt/common/TextBorder.h"
 
 #include <QCheckBox>

@@ -1,7 +1,7 @@
 #include "qt/app/Program.h"
 
-#include "qt/common/Pictures.h"
 #include "flows/StartOptions.h"
+#include "qt/common/Pictures.h"
 
 #include <QApplication>
 

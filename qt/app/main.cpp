@@ -1,6 +1,6 @@
+#include "platform/SystemText.h"
 #include "qt/app/Program.h"
 #include "qt/common/QtUserDialogs.h"
-#include "platform/SystemText.h"
 
 #include <QApplication>
 

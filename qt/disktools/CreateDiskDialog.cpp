@@ -1,8 +1,8 @@
 #include "qt/disktools/CreateDiskDialog.h"
 
 #include "flows/AccessibleNames.h"
-#include "qt/common/EditableLists.h"
 #include "flows/ImageFormats.h"
+#include "qt/common/EditableLists.h"
 #include "qt/common/Look.h"
 #include "qt/common/Placing.h"
 #include "qt/common/TextBorder.h"

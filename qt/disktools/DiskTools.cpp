@@ -1,8 +1,8 @@
 #include "qt/disktools/DiskTools.h"
 
 #include "flows/AccessibleNames.h"
-#include "qt/disktools/CreateDiskDialog.h"
 #include "qt/common/TextBorder.h"
+#include "qt/disktools/CreateDiskDialog.h"
 
 #include <QAbstractButton>
 #include <QLineEdit>

@@ -1,10 +1,10 @@
 // fendrel.exe as a user meets it: unpacked with Dovrak.dll into a folder of its own, started in a
 // working folder, driven from outside through its controls.
 #include "machine/Acceleration.h"
-#include "win32/ids/ControlIds.h"
 #include "tests/support/WaitUntil.h"
 #include "tests/windows/WindowDriver.h"
 #include "tests/windows/WindowsTestSupport.h"
+#include "win32/ids/ControlIds.h"
 
 #include <gtest/gtest.h>
 

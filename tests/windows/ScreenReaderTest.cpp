@@ -1,9 +1,9 @@
 // fendrel.exe as a screen reader reads it: each control's accessible object, asked for as screen
 // readers ask for it (AccessibleObjectFromWindow), with its name and description.
-#include "win32/ids/ControlIds.h"
 #include "tests/support/WaitUntil.h"
 #include "tests/windows/WindowDriver.h"
 #include "tests/windows/WindowsTestSupport.h"
+#include "win32/ids/ControlIds.h"
 
 #include <oleacc.h>
 

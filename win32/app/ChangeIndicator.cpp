@@ -1,7 +1,7 @@
 #include "win32/app/ChangeIndicator.h"
 
-#include "win32/common/AccessibleControl.h"
 #include "flows/AccessibleNames.h"
+#include "win32/common/AccessibleControl.h"
 
 namespace fendrel::win32 {
 

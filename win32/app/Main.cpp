@@ -1,7 +1,7 @@
 // fendrel.exe
-#include "win32/app/Program.h"
 #include "flows/StartOptions.h"
 #include "platform/SystemText.h"
+#include "win32/app/Program.h"
 #include "win32/common/Win32UserDialogs.h"
 
 #include <windows.h>

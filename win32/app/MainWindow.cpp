@@ -1,14 +1,14 @@
 #include "win32/app/MainWindow.h"
 
-#include "win32/common/AccessibleControl.h"
 #include "flows/AccessibleNames.h"
-#include "win32/ids/ControlIds.h"
-#include "win32/common/ControlKinds.h"
-#include "machine/ListFields.h"
-#include "platform/ProgramInfo.h"
 #include "flows/ResizeAmount.h"
 #include "flows/ScreenFit.h"
+#include "machine/ListFields.h"
+#include "platform/ProgramInfo.h"
+#include "win32/common/AccessibleControl.h"
+#include "win32/common/ControlKinds.h"
 #include "win32/common/Text.h"
+#include "win32/ids/ControlIds.h"
 
 #include <commctrl.h>
 

@@ -1,11 +1,11 @@
 #include "win32/disktools/CreateDiskDialog.h"
 
 #include "flows/AccessibleNames.h"
-#include "win32/ids/ControlIds.h"
-#include "win32/common/ControlKinds.h"
 #include "flows/ImageFormats.h"
+#include "win32/common/ControlKinds.h"
 #include "win32/common/ModalLoop.h"
 #include "win32/common/Text.h"
+#include "win32/ids/ControlIds.h"
 
 #include <commctrl.h>
 

@@ -1,8 +1,8 @@
 #include "win32/infowindows/AboutWindow.h"
 
 #include "flows/AccessibleNames.h"
-#include "win32/ids/ControlIds.h"
 #include "win32/common/ModalLoop.h"
+#include "win32/ids/ControlIds.h"
 
 namespace fendrel::win32 {
 

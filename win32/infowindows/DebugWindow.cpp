@@ -1,8 +1,8 @@
 #include "win32/infowindows/DebugWindow.h"
 
 #include "flows/AccessibleNames.h"
-#include "win32/ids/ControlIds.h"
 #include "win32/common/ControlKinds.h"
+#include "win32/ids/ControlIds.h"
 
 namespace fendrel::win32 {
 

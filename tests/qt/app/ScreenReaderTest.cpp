@@ -1,5 +1,5 @@
-#include "tests/support/AccessibleControls.h"
 #include "tests/qt/app/ProgramFixture.h"
+#include "tests/support/AccessibleControls.h"
 
 namespace fendrel::test {
 namespace {

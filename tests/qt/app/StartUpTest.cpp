@@ -1,6 +1,6 @@
-#include "tests/support/ModalAnswer.h"
-#include "tests/qt/app/ProgramFixture.h"
 #include "qt/common/QtUserDialogs.h"
+#include "tests/qt/app/ProgramFixture.h"
+#include "tests/support/ModalAnswer.h"
 
 #include <QCheckBox>
 #include <QComboBox>

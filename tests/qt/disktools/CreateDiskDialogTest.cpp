@@ -1,9 +1,9 @@
 #include "qt/disktools/CreateDiskDialog.h"
-#include "tests/support/AccessibleControls.h"
-#include "qt/infowindows/DebugWindow.h"
-#include "tests/support/GuiTest.h"
 #include "qt/common/JobTimer.h"
 #include "qt/common/Look.h"
+#include "qt/infowindows/DebugWindow.h"
+#include "tests/support/AccessibleControls.h"
+#include "tests/support/GuiTest.h"
 #include "tests/support/ScriptedDialogs.h"
 #include "tests/support/ScriptedPrograms.h"
 
