@@ -37,7 +37,7 @@ public:
     void SetDefaults();
 
     // The file side of the window's handlers.
-    void RestoreAtStartup(); // FormCreate: ApplyPosition, LoadMachine, stop the indicator's timer
+    void RestoreAtStartup(); // at start: ApplyPosition, LoadMachine, stop the indicator's timer
     void SaveConfig();       // Save Config: SaveMachine, indicator off, SaveConfigFile
     void Exit() const;       // Exit: SaveConfigFile
 

@@ -1,6 +1,5 @@
 #include "qt/app/MainWindow.h"
 
-#include "platform/ProgramInfo.h"
 #include "qt/common/EditableLists.h"
 #include "qt/common/Pictures.h"
 #include "qt/common/QtScreens.h"
@@ -26,7 +25,7 @@ namespace fendrel {
 namespace {
 
 // Shown without echoing back into the model; unchanged texts are left alone so typing keeps its caret.
-void Show(QComboBox& list, const ListChoice& choice)
+void ShowChoice(QComboBox& list, const ListChoice& choice)
 {
     if (list.currentText() == Text(choice.Text) && (choice.Index < 0 || list.currentIndex() == choice.Index))
         return;
@@ -35,7 +34,7 @@ void Show(QComboBox& list, const ListChoice& choice)
     list.setEditText(Text(choice.Text));
 }
 
-void Show(QLineEdit& field, const std::string& text)
+void ShowText(QLineEdit& field, const std::string& text)
 {
     if (field.text() != Text(text)) {
         const QSignalBlocker quiet(field);
@@ -43,7 +42,7 @@ void Show(QLineEdit& field, const std::string& text)
     }
 }
 
-void Show(QPlainTextEdit& box, const std::string& text)
+void ShowText(QPlainTextEdit& box, const std::string& text)
 {
     if (box.toPlainText() != Text(text)) {
         const QSignalBlocker quiet(box);
@@ -51,7 +50,7 @@ void Show(QPlainTextEdit& box, const std::string& text)
     }
 }
 
-void Show(QAbstractButton& box, bool on)
+void ShowTicked(QAbstractButton& box, bool on)
 {
     const QSignalBlocker quiet(box);
     box.setChecked(on);
@@ -72,15 +71,12 @@ MainWindow::MainWindow(UserDialogs& dialogs, JobWatch& jobs, const std::string& 
     setFixedSize(609, 480);
     move(547, 100);
 
-    for (Field field : {Field::Use64Bit, Field::UsbMouse, Field::FullScreen, Field::HardDiskImage, Field::CdImage,
-                        Field::Boot, Field::ExtraOptions, Field::EmulatorFolder, Field::Accelerate})
-        ShowField(field);
     c_.ChkAccel->setToolTip(Text(actions_.AccelerateHint()));
     settings_.SettingsChanged = [this] { indicator_.Start(); };
     settings_.FieldChanged = [this](Field field) { ShowField(field); };
     ConnectControls();
 
-    PrepareAtStart();
+    PrepareAtStart(*this, actions_);
 }
 
 void MainWindow::AttachInfoWindows(DebugLog& debugLog, QDialog& about)
@@ -89,28 +85,17 @@ void MainWindow::AttachInfoWindows(DebugLog& debugLog, QDialog& about)
     about_ = &about;
 }
 
-void MainWindow::PrepareAtStart()
-{
-    SetTop(1);
-    SetLeft(1);
-    setWindowTitle(Text("Fendrel v" + platform::VersionText()));
-    FillChoiceTables();
-    actions_.RestoreSettings();
-    ShowDerivedStates();
-}
+void MainWindow::ShowTitle(const std::string& title) { setWindowTitle(Text(title)); }
 
-void MainWindow::FillChoiceTables()
+void MainWindow::FillChoices(Field listField, ChoiceTables::Table entries)
 {
-    for (const ListField& list : ListFields) {
-        QComboBox& control = ListOf(list.field);
-        {
-            const QSignalBlocker quiet(control);
-            for (std::string_view entry : list.table)
-                control.addItem(Text(entry));
-        }
-        FitDropDownToEntries(control);
-        ShowField(list.field);
+    QComboBox& control = ListOf(listField);
+    {
+        const QSignalBlocker quiet(control);
+        for (std::string_view entry : entries)
+            control.addItem(Text(entry));
     }
+    FitDropDownToEntries(control);
 }
 
 void MainWindow::ConnectControls()
@@ -155,22 +140,22 @@ void MainWindow::ShowField(Field field)
     case Field::VideoCard:
     case Field::VideoMemory:
     case Field::SoundCard:
-        Show(ListOf(field), settings_.Choice(field));
+        ShowChoice(ListOf(field), settings_.Choice(field));
         if (field == Field::VideoCard)
             c_.CboVmem->setEnabled(IsVideoMemoryEnabled(settings_));
         break;
     case Field::Use64Bit:
-        Show(*c_.Chk3264, settings_.Use64Bit());
+        ShowTicked(*c_.Chk3264, settings_.Use64Bit());
         c_.Label3->setText(Text(CpuLabelText(settings_)));
         break;
-    case Field::UsbMouse: Show(*c_.chkUSB, settings_.UsbMouse()); break;
-    case Field::FullScreen: Show(*c_.ChkFullScreen, settings_.FullScreen()); break;
-    case Field::HardDiskImage: Show(*c_.EdtImage, settings_.HardDiskImage()); break;
-    case Field::CdImage: Show(*c_.EdtCdrom, settings_.CdImage()); break;
-    case Field::Boot: Show(settings_.Boot() == BootDevice::HardDisk ? *c_.OptBoot0 : *c_.OptBoot1, true); break;
-    case Field::ExtraOptions: Show(*c_.TxtCustom, settings_.ExtraOptions()); break;
-    case Field::EmulatorFolder: Show(*c_.EdtBase, settings_.EmulatorFolder()); break;
-    case Field::Accelerate: Show(*c_.ChkAccel, settings_.Accelerate()); break;
+    case Field::UsbMouse: ShowTicked(*c_.chkUSB, settings_.UsbMouse()); break;
+    case Field::FullScreen: ShowTicked(*c_.ChkFullScreen, settings_.FullScreen()); break;
+    case Field::HardDiskImage: ShowText(*c_.EdtImage, settings_.HardDiskImage()); break;
+    case Field::CdImage: ShowText(*c_.EdtCdrom, settings_.CdImage()); break;
+    case Field::Boot: ShowTicked(settings_.Boot() == BootDevice::HardDisk ? *c_.OptBoot0 : *c_.OptBoot1, true); break;
+    case Field::ExtraOptions: ShowText(*c_.TxtCustom, settings_.ExtraOptions()); break;
+    case Field::EmulatorFolder: ShowText(*c_.EdtBase, settings_.EmulatorFolder()); break;
+    case Field::Accelerate: ShowTicked(*c_.ChkAccel, settings_.Accelerate()); break;
     }
 }
 

@@ -1,12 +1,12 @@
 #pragma once
 
 #include "flows/MachineActions.h"
+#include "flows/StartUp.h"
 #include "flows/UserDialogs.h"
 #include "jobs/DebugLog.h"
 #include "machine/MachineSettings.h"
 #include "qt/app/ChangeIndicator.h"
 #include "qt/app/MainWindowControls.h"
-#include "settings/SettingsFiles.h"
 
 #include <QWidget>
 
@@ -16,7 +16,7 @@ namespace fendrel {
 
 // The main window `Form1`. It keeps its controls and the one MachineSettings in step both ways:
 // control edits drive the model, and every real change of the model is shown in its control.
-class MainWindow : public QWidget, public SettingsWindow, public MachineView {
+class MainWindow : public QWidget, public StartView, public MachineView {
     Q_OBJECT
 public:
     MainWindow(UserDialogs& dialogs, JobWatch& jobs, const std::string& saveAdvice = {}, QWidget* parent = nullptr);
@@ -36,6 +36,11 @@ public:
     bool TitleBarInReachAt(int top, int left) const override;
     void StopIndicatorTimer() override;
     void SwitchIndicatorOff() override;
+
+    void ShowTitle(const std::string& title) override;
+    void FillChoices(Field listField, ChoiceTables::Table entries) override;
+    void ShowField(Field field) override;
+    void ShowDerivedStates() override;
 
     bool LogsCommands() const override;
     DebugLog& Log() override;
@@ -59,11 +64,7 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    void PrepareAtStart();
-    void FillChoiceTables();
     void ConnectControls();
-    void ShowField(Field field);
-    void ShowDerivedStates();
     QComboBox& ListOf(Field listField) const;
 
     MachineSettings settings_;

@@ -1,15 +1,14 @@
 #pragma once
 
-#include "flows/DriveSlots.h"
-#include "flows/ImageTools.h"
 #include "flows/MachineActions.h"
+#include "flows/StartUp.h"
 #include "flows/UserDialogs.h"
 #include "jobs/JobWatch.h"
 #include "machine/MachineSettings.h"
-#include "settings/SettingsFiles.h"
 #include "win32/app/ChangeIndicator.h"
 #include "win32/common/Window.h"
 #include "win32/disktools/CreateDiskDialog.h"
+#include "win32/disktools/DiskTools.h"
 #include "win32/infowindows/AboutWindow.h"
 #include "win32/infowindows/DebugWindow.h"
 
@@ -21,14 +20,15 @@ namespace fendrel::win32 {
 
 // The main window. It keeps its controls and the one MachineSettings in step both ways: control
 // edits drive the model, and every real change of the model is shown in its control.
-class MainWindow : public Window, public SettingsWindow, public ImageToolsView, public MachineView {
+class MainWindow : public Window, public StartView, public MachineView {
 public:
     // saveAdvice follows the message of a settings file that cannot be written (see SettingsFiles).
     MainWindow(Pictures& pictures, UserDialogs& dialogs, JobWatch& jobs, const std::string& saveAdvice = {});
 
     // The other windows are made after this one has been painted, or when it first needs one.
     void MakeOtherWindowsWith(std::function<void()> make);
-    void AttachWindows(DebugWindow& debug, AboutWindow& about, CreateDiskDialog& createDisk);
+    void AttachInfoWindows(DebugWindow& debug, AboutWindow& about);
+    void AttachCreateDisk(CreateDiskDialog& createDisk);
     void Show();
     // What only a user needs, left until the window has been painted so that it shows sooner: the
     // tab order, the tooltips and the other windows. Done then, or at the first key, whichever
@@ -43,19 +43,17 @@ public:
     void StopIndicatorTimer() override;
     void SwitchIndicatorOff() override;
 
+    void ShowTitle(const std::string& title) override;
+    void FillChoices(Field listField, ChoiceTables::Table entries) override;
+    void ShowField(Field field) override;
+    void ShowDerivedStates() override;
+
     bool LogsCommands() const override;
     DebugLog& Log() override;
     void ShowAccelerateHint(const std::string& hint) override;
     void Close() override;
 
 private:
-    void BuildControls();
-    void ArrangeTabOrder();
-    void NameControls();
-    void FormCreate();
-    void FillChoiceTables();
-    void ShowField(Field field);
-    void ShowDerivedStates();
     void ShowCpuLabel();
     void NeedOtherWindows();
 
@@ -64,21 +62,7 @@ private:
     HBRUSH OnControlColour(HDC dc, HWND control, int id) override;
     void OnListCommand(Field field, HWND list, int code);
 
-    bool ToolClicked(int id);
     void AboutClicked();
-
-    std::string ConvertInput() const override;
-    void SetConvertInput(const std::string& path) override;
-    std::string ConvertOutput() const override;
-    void SetConvertOutput(const std::string& path) override;
-    std::string ImageToResize() const override;
-    void SetImageToResize(const std::string& path) override;
-    std::string ResizeAmount() const override;
-    void SetResizeAmount(int amount) override;
-    std::string ResizeUnit() const override;
-    void SetResizeUnit(const std::string& unit) override;
-    void ShowConversions(int running, int meanPercent) override;
-    std::string OpenCreateDisk(const std::string& emulatorFolder) override;
 
     // The debug window for the flows, made when first written to.
     class DebugLogOnDemand : public DebugLog {
@@ -96,9 +80,8 @@ private:
     UserDialogs& dialogs_;
     JobWatch& jobs_;
     DebugLogOnDemand debugLog_{*this};
-    DriveSlots driveSlots_;
-    std::unique_ptr<ImageTools> imageTools_;
     MachineActions actions_;
+    std::unique_ptr<DiskTools> diskTools_; // made with the window, whose controls it uses
     DebugWindow* debug_ = nullptr;
     AboutWindow* about_ = nullptr;
     CreateDiskDialog* createDisk_ = nullptr;

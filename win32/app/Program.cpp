@@ -30,7 +30,8 @@ void Program::MakeOtherWindows()
     debug_ = std::make_unique<DebugWindow>(pictures_, main_.Handle());
     about_ = std::make_unique<AboutWindow>(pictures_, main_.Handle());
     createDisk_ = std::make_unique<CreateDiskDialog>(pictures_, main_.Handle(), dialogs_, *debug_, jobs_);
-    main_.AttachWindows(*debug_, *about_, *createDisk_);
+    main_.AttachInfoWindows(*debug_, *about_);
+    main_.AttachCreateDisk(*createDisk_);
 }
 
 Program::~Program() { DestroyAcceleratorTable(launchKeys_); }
