@@ -15,7 +15,7 @@ CreateDisk::CreateDisk(CreateDiskView& view, UserDialogs& dialogs, DebugLog& deb
       debugLog_(debugLog),
       jobs_(jobs),
       host_(std::move(host)),
-      emulatorFolder_(host_.DefaultEmulatorFolder)
+      emulatorFolder_(host_.defaultEmulatorFolder)
 {
 }
 

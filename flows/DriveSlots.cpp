@@ -55,7 +55,7 @@ void DriveSlots::RemoveCd() { settings_.SetCdImage(""); }
 void DriveSlots::BrowseEmulatorFolder()
 {
     // A cancelled folder dialog reports no folder; the machine keeps the one it has.
-    const std::string folder = dialogs_.ChooseFolder(NearestFolder(settings_.EmulatorFolder(), "/" + host_.Separator));
+    const std::string folder = dialogs_.ChooseFolder(NearestFolder(settings_.EmulatorFolder(), "/" + host_.separator));
     if (!folder.empty())
         settings_.SetEmulatorFolder(folder);
 }

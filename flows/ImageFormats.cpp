@@ -51,8 +51,8 @@ std::string WithImageType(std::string_view chosenName, std::string_view type, co
 {
     if (chosenName.empty())
         return {};
-    const auto separator = chosenName.rfind(host.Separator);
-    const auto nameStart = separator == std::string_view::npos ? 0 : separator + host.Separator.size();
+    const auto separator = chosenName.rfind(host.separator);
+    const auto nameStart = separator == std::string_view::npos ? 0 : separator + host.separator.size();
     const std::string_view stem = chosenName.substr(0, chosenName.find('.', nameStart));
     std::string result(stem);
     result += '.';

@@ -59,7 +59,7 @@ MachineActions::AcceleratorCheck MachineActions::CheckAccelerator() const
         const platform::HypervisorPlatform answer = jobs_.Runner().AskHypervisorPlatform();
         return {WhpxUnavailableReason(answer), WhpxCheckEcho(answer)};
     }
-    const int deviceError = platform::DeviceAccessError(jobs_.Runner().KvmDevice);
+    const int deviceError = platform::DeviceAccessError(jobs_.Runner().kvmDevice);
     return {KvmUnavailableReason(deviceError), KvmCheckEcho(deviceError)};
 }
 

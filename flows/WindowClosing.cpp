@@ -36,7 +36,7 @@ std::string RunningJobsQuestion(const std::vector<JobTask>& tasks)
 {
     if (tasks.empty())
         return {};
-    std::string question = "qemu-img is still " + tasks.front().Doing + " " + FileName(tasks.front().File);
+    std::string question = "qemu-img is still " + tasks.front().doing + " " + FileName(tasks.front().file);
     if (tasks.size() > 1)
         question += " (and " + std::to_string(tasks.size() - 1) + " more)";
     return question + ". Close Fendrel anyway? It will finish, but you will not see how it ended.";

@@ -23,7 +23,7 @@ struct ProgramRunner {
     // As Start, for a program that talks to its terminal.
     std::function<std::unique_ptr<platform::WatchedProcess>(const CommandLine& commandLine, const std::string& logPath)>
         StartInTerminal;
-    std::string KvmDevice;                                               // checked before a launch asks for KVM
+    std::string kvmDevice;                                               // checked before a launch asks for KVM
     std::function<platform::HypervisorPlatform()> AskHypervisorPlatform; // asked before a launch asks for WHPX
 
     static ProgramRunner Native();
@@ -37,8 +37,8 @@ public:
 
 // What a job does to which file, told to a user who closes the window while it runs.
 struct JobTask {
-    std::string Doing; // "converting", "resizing"
-    std::string File;
+    std::string doing; // "converting", "resizing"
+    std::string file;
 };
 
 // One run of an outside program with its output in a log file of its own. Its JobWatch looks at it

@@ -10,11 +10,11 @@ const std::string StartsWithout = " The machine starts without acceleration.";
 
 } // namespace
 
-std::string AcceleratorOptions(const HostConventions& host) { return "-accel " + host.Accelerator + " -accel tcg"; }
+std::string AcceleratorOptions(const HostConventions& host) { return "-accel " + host.accelerator + " -accel tcg"; }
 
-bool ChecksKvmDevice(const HostConventions& host) { return host.Accelerator == "kvm"; }
+bool ChecksKvmDevice(const HostConventions& host) { return host.accelerator == "kvm"; }
 
-bool AsksHypervisorPlatform(const HostConventions& host) { return host.Accelerator == "whpx"; }
+bool AsksHypervisorPlatform(const HostConventions& host) { return host.accelerator == "whpx"; }
 
 std::string KvmUnavailableReason(int deviceError)
 {

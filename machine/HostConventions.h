@@ -6,18 +6,18 @@ namespace fendrel {
 
 // The three places where a command line depends on the host it runs on.
 struct HostConventions {
-    std::string Separator;        // between the emulator folder and a program name
-    std::string ExecutableSuffix; // appended to the system emulators' names
-    std::string DefaultEmulatorFolder;
-    std::string Accelerator; // the host's hardware accelerator, as the emulator names it
+    std::string separator;        // between the emulator folder and a program name
+    std::string executableSuffix; // appended to the system emulators' names
+    std::string defaultEmulatorFolder;
+    std::string accelerator; // the host's hardware accelerator, as the emulator names it
 
     static HostConventions Windows();
     static HostConventions Posix();
     static HostConventions Native();
 
-    std::string Emulator64() const { return Separator + "qemu-system-x86_64" + ExecutableSuffix; }
-    std::string Emulator32() const { return Separator + "qemu-system-i386" + ExecutableSuffix; }
-    std::string ImageTool() const { return Separator + "qemu-img"; }
+    std::string Emulator64() const { return separator + "qemu-system-x86_64" + executableSuffix; }
+    std::string Emulator32() const { return separator + "qemu-system-i386" + executableSuffix; }
+    std::string ImageTool() const { return separator + "qemu-img"; }
 };
 
 } // namespace fendrel

@@ -46,9 +46,9 @@ bool PassesDriveCheck(const std::string& path) { return path.size() >= 3; }
 // A card without an option of its own leaves the emulator's default card, and a gap in the line.
 void AddVideo(CommandLine& line, const MachineSettings& settings)
 {
-    const std::string& card = settings.VideoCard().Text;
+    const std::string& card = settings.VideoCard().text;
     if (card == "VGA") {
-        const std::string& memory = settings.VideoMemory().Text;
+        const std::string& memory = settings.VideoMemory().text;
         line.Add("-device").AddText(HasWord(memory) ? "VGA,vgamem_mb=" + memory : "VGA");
         return;
     }
@@ -149,11 +149,11 @@ void AddControlSocket(CommandLine& line, const std::string& socketPath)
 void AddLaunchOptions(CommandLine& line, const MachineSettings& settings, const HostConventions& host,
                       const std::string& controlSocket)
 {
-    AddListOption(line, "-cpu", settings.CpuModel().Text);
-    AddListOption(line, "-m", settings.SystemMemory().Text);
+    AddListOption(line, "-cpu", settings.CpuModel().text);
+    AddListOption(line, "-m", settings.SystemMemory().text);
     line.Add("-smp").Add("2");
     AddVideo(line, settings);
-    AddSoundAndNetwork(line, settings.SoundCard().Text);
+    AddSoundAndNetwork(line, settings.SoundCard().text);
     if (settings.UsbMouse())
         line.Add("-usbdevice").Add("mouse");
     if (settings.FullScreen())

@@ -7,8 +7,8 @@ namespace fendrel {
 
 // One choice backed by a fixed table: the picked entry's position, or -1 for a typed text.
 struct ListChoice {
-    std::int32_t Index = -1;
-    std::string Text;
+    std::int32_t index = -1;
+    std::string text;
 
     bool operator==(const ListChoice&) const = default;
 };

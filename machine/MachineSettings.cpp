@@ -18,7 +18,7 @@ std::array<ListChoice, ListFields.size()> InitialChoices()
 
 MachineSettings::MachineSettings(const HostConventions& host)
     : lists_(InitialChoices()),
-      emulatorFolder_(host.DefaultEmulatorFolder)
+      emulatorFolder_(host.defaultEmulatorFolder)
 {
 }
 
@@ -73,7 +73,7 @@ void MachineSettings::Notify(Field field)
         FieldChanged(field);
 }
 
-bool IsVideoMemoryEnabled(const MachineSettings& settings) { return settings.VideoCard().Text == "VGA"; }
+bool IsVideoMemoryEnabled(const MachineSettings& settings) { return settings.VideoCard().text == "VGA"; }
 
 std::string CpuLabelText(const MachineSettings& settings)
 {

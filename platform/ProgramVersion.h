@@ -8,10 +8,10 @@ namespace fendrel::platform {
 
 // The four file-version numbers the build put into the program.
 struct ProgramVersion {
-    std::uint32_t Major = 0;
-    std::uint32_t Minor = 0;
-    std::uint32_t Release = 0;
-    std::uint32_t Build = 0;
+    std::uint32_t major = 0;
+    std::uint32_t minor = 0;
+    std::uint32_t release = 0;
+    std::uint32_t build = 0;
 
     bool operator==(const ProgramVersion&) const = default;
 };

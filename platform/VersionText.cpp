@@ -7,8 +7,8 @@ std::string FormatVersionText(const std::optional<ProgramVersion>& version)
 {
     if (!version)
         return "No build information available";
-    return std::to_string(version->Major) + "." + std::to_string(version->Minor) + "." +
-           std::to_string(version->Release);
+    return std::to_string(version->major) + "." + std::to_string(version->minor) + "." +
+           std::to_string(version->release);
 }
 
 const std::string& VersionText()

@@ -1,20 +1,14 @@
 #include "settings/LineStore.h"
 
+#include "platform/DovrakResults.h"
 #include "platform/SystemText.h"
 #include "settings/SettingsText.h"
 
 #include <dovrak.h>
 
-#ifdef _WIN32
-#include <windows.h>
-
-#include <oleauto.h>
-#endif
-
 #include <algorithm>
 #include <array>
 #include <cstdlib>
-#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -25,28 +19,6 @@ namespace fendrel::LineStore {
 
 namespace {
 
-// Copies the text up to its first zero byte and releases the library's result.
-std::string Take(DovrakResult result)
-{
-    std::string text = result ? std::string(result, std::strlen(result)) : std::string();
-#ifdef _WIN32
-    SysFreeString(reinterpret_cast<BSTR>(result));
-#else
-    SysFreeString(result);
-#endif
-    return text;
-}
-
-// Dovrak answers errno on POSIX and GetLastError on Windows.
-std::string ErrorText(int error)
-{
-#ifdef _WIN32
-    return "system error " + std::to_string(error);
-#else
-    return std::strerror(error);
-#endif
-}
-
 // The writers answer "0" or the system error number of the file they could not write.
 void Check(const std::string& status, const std::string& path)
 {
@@ -56,7 +28,7 @@ void Check(const std::string& status, const std::string& path)
     std::error_code unknown;
     const std::filesystem::path file = std::filesystem::absolute(path, unknown);
     throw SaveError("Could not save " + file.filename().string() + " in " + file.parent_path().string() + ": " +
-                    (error > 0 ? ErrorText(error) : status));
+                    (error > 0 ? platform::DovrakErrorText(error) : status));
 }
 
 std::optional<std::string> FileBytes(const std::string& path)
@@ -90,7 +62,7 @@ std::string ReadLine(const std::string& path, int lineNumber)
 // comes back empty.
 std::optional<std::string> ReadPresentLine(const std::string& path, int lineNumber)
 {
-    std::string line = Take(OpenConfigGet(path.c_str(), lineNumber));
+    std::string line = platform::TakeDovrakText(OpenConfigGet(path.c_str(), lineNumber));
     if (line.empty())
         return std::nullopt;
     if (line.size() >= 2 && line.compare(line.size() - 2, 2, "\r\n") == 0)
@@ -107,8 +79,8 @@ void WriteLines(const std::string& path, const std::vector<std::string>& lines)
         std::string& value = values[std::min(i, values.size() - 1)];
         value += (i >= values.size() ? "\r\n" : "") + lines[i];
     }
-    Check(Take(OpenConfigPut(path.c_str(), values[0].c_str(), values[1].c_str(), values[2].c_str(), values[3].c_str(),
-                             values[4].c_str(), values[5].c_str())),
+    Check(platform::TakeDovrakText(OpenConfigPut(path.c_str(), values[0].c_str(), values[1].c_str(), values[2].c_str(),
+                                                 values[3].c_str(), values[4].c_str(), values[5].c_str())),
           path);
 }
 
@@ -117,7 +89,8 @@ void WriteLines(const std::string& path, const std::vector<std::string>& lines)
 void SaveProfile(const std::string& path, const std::string& code, const std::string& hardDisk,
                  const std::string& cdrom)
 {
-    const std::string status = Take(SaveM(path.c_str(), code.c_str(), hardDisk.c_str(), cdrom.c_str(), "END"));
+    const std::string status =
+        platform::TakeDovrakText(SaveM(path.c_str(), code.c_str(), hardDisk.c_str(), cdrom.c_str(), "END"));
     const std::pair<std::string, const std::string&> written[] = {
         {path, code}, {"HDD.ini", hardDisk}, {"CDROM.ini", cdrom}};
     for (const auto& [file, value] : written)

@@ -56,8 +56,8 @@ std::optional<std::string> StoredValue(const MachineSettings& settings, Field fi
     case Field::CpuModel: {
         const ListChoice& choice = settings.Choice(field);
         // A line break typed into a list would end the value early; the command line drops them too.
-        std::string text = WithoutLineBreaks(choice.Text);
-        if (choice.Index != -1 || text.empty())
+        std::string text = WithoutLineBreaks(choice.text);
+        if (choice.index != -1 || text.empty())
             return std::nullopt;
         return text;
     }
@@ -83,11 +83,11 @@ void Restore(ProfileLines& profile, Field field, const std::string& value)
     case Field::VideoMemory:
     case Field::SoundCard:
     case Field::SystemMemory:
-    case Field::CpuModel: profile.TypedTexts.emplace_back(field, value); break;
-    case Field::Accelerate: profile.Accelerate = value.starts_with('1'); break;
-    case Field::FullScreen: profile.FullScreen = value.starts_with('1'); break;
-    case Field::Boot: profile.Boot = value == CdRomBoot ? BootDevice::CdRom : BootDevice::HardDisk; break;
-    case Field::ExtraOptions: profile.ExtraOptions = Unescaped(value); break;
+    case Field::CpuModel: profile.typedTexts.emplace_back(field, value); break;
+    case Field::Accelerate: profile.accelerate = value.starts_with('1'); break;
+    case Field::FullScreen: profile.fullScreen = value.starts_with('1'); break;
+    case Field::Boot: profile.boot = value == CdRomBoot ? BootDevice::CdRom : BootDevice::HardDisk; break;
+    case Field::ExtraOptions: profile.extraOptions = Unescaped(value); break;
     case Field::Use64Bit:
     case Field::UsbMouse:
     case Field::HardDiskImage:

@@ -33,11 +33,11 @@ inline constexpr std::array<ProfileKey, 9> ProfileKeys{{
 
 // What the profile's further lines hold; a field without a line keeps its initial value here.
 struct ProfileLines {
-    std::vector<std::pair<Field, std::string>> TypedTexts; // lists whose text was typed, not picked
-    bool Accelerate = false;
-    bool FullScreen = false;
-    BootDevice Boot = BootDevice::HardDisk;
-    std::string ExtraOptions;
+    std::vector<std::pair<Field, std::string>> typedTexts; // lists whose text was typed, not picked
+    bool accelerate = false;
+    bool fullScreen = false;
+    BootDevice boot = BootDevice::HardDisk;
+    std::string extraOptions;
 };
 
 // The store reads no line after its 1000th; a value too long for one line takes several.

@@ -42,7 +42,7 @@ std::string BuildSelectionCode(const MachineSettings& settings)
 {
     std::string code;
     for (const ListField& list : ListFields)
-        code += std::to_string(settings.Choice(list.field).Index);
+        code += std::to_string(settings.Choice(list.field).index);
     return code + (settings.Use64Bit() ? "1" : "0");
 }
 

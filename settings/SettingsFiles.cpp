@@ -130,14 +130,14 @@ void SettingsFiles::LoadMachine()
         for (std::size_t position = 0; position < ListFields.size(); ++position)
             settings_.Pick(ListFields[position].field, (*indexes)[position]);
         // The code says -1 for a typed text; the text itself follows on the later lines.
-        for (const auto& [list, text] : profile.TypedTexts)
-            if (settings_.Choice(list).Index == -1)
+        for (const auto& [list, text] : profile.typedTexts)
+            if (settings_.Choice(list).index == -1)
                 settings_.Type(list, text);
     }
-    settings_.SetAccelerate(profile.Accelerate);
-    settings_.SetFullScreen(profile.FullScreen);
-    settings_.SetBoot(profile.Boot);
-    settings_.SetExtraOptions(profile.ExtraOptions);
+    settings_.SetAccelerate(profile.accelerate);
+    settings_.SetFullScreen(profile.fullScreen);
+    settings_.SetBoot(profile.boot);
+    settings_.SetExtraOptions(profile.extraOptions);
     settings_.SetHardDiskImage(IsFile(HardDiskFile) ? LineStore::ReadLine(HardDiskFile, 1) : DefaultHardDisk);
     settings_.SetCdImage(LineStore::ReadLine(CdromFile, 1));
     if (const auto flag = ReadConfig(ConfigValue::Use64Bit))
@@ -187,7 +187,7 @@ void SettingsFiles::SetDefaults()
     settings_.SetCdImage("");
     settings_.SetAccelerate(false);
     window_.SwitchIndicatorOff();
-    settings_.SetEmulatorFolder(host_.DefaultEmulatorFolder);
+    settings_.SetEmulatorFolder(host_.defaultEmulatorFolder);
 }
 
 // A first start's profile that cannot be written is reported once the rest is restored.

@@ -27,11 +27,11 @@ namespace {
 // Shown without echoing back into the model; unchanged texts are left alone so typing keeps its caret.
 void ShowChoice(QComboBox& list, const ListChoice& choice)
 {
-    if (list.currentText() == Text(choice.Text) && (choice.Index < 0 || list.currentIndex() == choice.Index))
+    if (list.currentText() == Text(choice.text) && (choice.index < 0 || list.currentIndex() == choice.index))
         return;
     const QSignalBlocker quiet(list);
-    list.setCurrentIndex(choice.Index);
-    list.setEditText(Text(choice.Text));
+    list.setCurrentIndex(choice.index);
+    list.setEditText(Text(choice.text));
 }
 
 void ShowText(QLineEdit& field, const std::string& text)

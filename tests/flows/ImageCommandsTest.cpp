@@ -71,7 +71,7 @@ TEST(ImageCommands, ConvertCountsProgressQuotesBothImagesAndTakesTheOutputFormat
          R"("/usr/bin/qemu-img" convert -p "/tmp/a.qcow2" "/tmp/vms.vhdx/b")"},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(ConvertImageCommand(c.host.DefaultEmulatorFolder, c.input, c.output, c.host).Render(), c.expected)
+        EXPECT_EQ(ConvertImageCommand(c.host.defaultEmulatorFolder, c.input, c.output, c.host).Render(), c.expected)
             << c.output;
 }
 
@@ -88,7 +88,7 @@ TEST(ImageCommands, ResizeAddsTheAmountWithTheFirstLetterOfTheUnit)
          R"("/usr/bin/qemu-img" resize "/home/ann/my vms/disk.qcow2" +999M)"},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(ResizeImageCommand(c.host.DefaultEmulatorFolder, c.path, c.amount, c.unit, c.host).Render(),
+        EXPECT_EQ(ResizeImageCommand(c.host.defaultEmulatorFolder, c.path, c.amount, c.unit, c.host).Render(),
                   c.expected);
 }
 

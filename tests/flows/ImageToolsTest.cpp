@@ -122,13 +122,13 @@ TEST_F(ImageToolsTest, TheWatchKnowsWhatEachRunningJobDoesToWhichFile)
     tools.Resize();
     const auto tasks = programs.Jobs().RunningTasks();
     ASSERT_EQ(tasks.size(), 2u);
-    EXPECT_EQ(tasks[0].Doing + " " + tasks[0].File, "converting /vm/in.qcow2");
-    EXPECT_EQ(tasks[1].Doing + " " + tasks[1].File, "resizing /vm/grow.qcow2");
+    EXPECT_EQ(tasks[0].doing + " " + tasks[0].file, "converting /vm/in.qcow2");
+    EXPECT_EQ(tasks[1].doing + " " + tasks[1].file, "resizing /vm/grow.qcow2");
 
     programs.jobs[0].End({});
     programs.Jobs().Poll();
     ASSERT_EQ(programs.Jobs().RunningTasks().size(), 1u);
-    EXPECT_EQ(programs.Jobs().RunningTasks()[0].Doing, "resizing");
+    EXPECT_EQ(programs.Jobs().RunningTasks()[0].doing, "resizing");
     programs.jobs[1].End({});
     ASSERT_TRUE(programs.AwaitAllReported());
     EXPECT_TRUE(programs.Jobs().RunningTasks().empty());

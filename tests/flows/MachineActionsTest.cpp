@@ -268,7 +268,7 @@ TEST_F(MachineActionsTest, DefaultsAndClearingTheOptionsChangeTheMachine)
 
     actions.Defaults();
     EXPECT_EQ(settings.HardDiskImage(), "*.qcow2");
-    EXPECT_EQ(settings.Choice(Field::CpuModel).Text, "athlon");
+    EXPECT_EQ(settings.Choice(Field::CpuModel).text, "athlon");
 }
 
 } // namespace

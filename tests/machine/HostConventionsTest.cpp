@@ -12,7 +12,7 @@ TEST(HostConventions, WindowsNamesTheProgramsWithBackslashAndExe)
     EXPECT_EQ(host.Emulator64(), "\\qemu-system-x86_64.exe");
     EXPECT_EQ(host.Emulator32(), "\\qemu-system-i386.exe");
     EXPECT_EQ(host.ImageTool(), "\\qemu-img");
-    EXPECT_EQ(host.DefaultEmulatorFolder, "C:\\Program Files\\QEMU");
+    EXPECT_EQ(host.defaultEmulatorFolder, "C:\\Program Files\\QEMU");
 }
 
 TEST(HostConventions, PosixNamesTheProgramsWithSlashAndNoSuffix)
@@ -21,7 +21,7 @@ TEST(HostConventions, PosixNamesTheProgramsWithSlashAndNoSuffix)
     EXPECT_EQ(host.Emulator64(), "/qemu-system-x86_64");
     EXPECT_EQ(host.Emulator32(), "/qemu-system-i386");
     EXPECT_EQ(host.ImageTool(), "/qemu-img");
-    EXPECT_EQ(host.DefaultEmulatorFolder, "/usr/bin");
+    EXPECT_EQ(host.defaultEmulatorFolder, "/usr/bin");
 }
 
 TEST(HostConventions, NativeIsTheBuildHostsAndGivesANewMachineItsFolder)
@@ -32,7 +32,7 @@ TEST(HostConventions, NativeIsTheBuildHostsAndGivesANewMachineItsFolder)
     const HostConventions expected = HostConventions::Posix();
 #endif
     EXPECT_EQ(HostConventions::Native().Emulator64(), expected.Emulator64());
-    EXPECT_EQ(MachineSettings().EmulatorFolder(), expected.DefaultEmulatorFolder);
+    EXPECT_EQ(MachineSettings().EmulatorFolder(), expected.defaultEmulatorFolder);
     EXPECT_EQ(MachineSettings(HostConventions::Windows()).EmulatorFolder(), "C:\\Program Files\\QEMU");
 }
 

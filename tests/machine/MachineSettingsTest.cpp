@@ -69,11 +69,11 @@ TEST(MachineSettings, PickingNamedEntries)
 {
     MachineSettings settings;
     settings.Pick(Field::SoundCard, 5);
-    EXPECT_EQ(settings.SoundCard().Text, "none");
+    EXPECT_EQ(settings.SoundCard().text, "none");
     settings.Pick(Field::SoundCard, 6);
     EXPECT_EQ(settings.SoundCard(), (ListChoice{5, "none"}));
     settings.Pick(Field::CpuModel, 18);
-    EXPECT_EQ(settings.CpuModel().Text, "Haswell");
+    EXPECT_EQ(settings.CpuModel().text, "Haswell");
     settings.Pick(Field::CpuModel, 19);
     EXPECT_EQ(settings.CpuModel(), (ListChoice{18, "Haswell"}));
 }

@@ -25,11 +25,11 @@ TEST_F(SettingsTest, FirstStartSavesAndRestoresTheDefaultMachine)
     EXPECT_EQ(ReadFile("CDROM.ini"), CRLF);
     EXPECT_FALSE(Exists("config.ini"));
 
-    EXPECT_EQ(settings.VideoCard().Text, "Bochs");
-    EXPECT_EQ(settings.VideoMemory().Text, "32");
-    EXPECT_EQ(settings.SoundCard().Text, "adlib");
-    EXPECT_EQ(settings.SystemMemory().Text, "16");
-    EXPECT_EQ(settings.CpuModel().Text, "athlon");
+    EXPECT_EQ(settings.VideoCard().text, "Bochs");
+    EXPECT_EQ(settings.VideoMemory().text, "32");
+    EXPECT_EQ(settings.SoundCard().text, "adlib");
+    EXPECT_EQ(settings.SystemMemory().text, "16");
+    EXPECT_EQ(settings.CpuModel().text, "athlon");
     EXPECT_EQ(settings.HardDiskImage(), "*.qcow2");
     EXPECT_EQ(settings.CdImage(), "");
     EXPECT_FALSE(settings.Use64Bit()) << "no config.ini: the switch comes back off";
@@ -108,7 +108,7 @@ TEST_F(SettingsTest, ExitWritesOnlyTheConfigFile)
     EXPECT_EQ(ReadFile("config.ini"), "1\r\n1\r\n0\r\nC:\\Program Files\\QEMU\r\n\r\n1\r\nEOF\r\n");
 
     Start();
-    EXPECT_EQ(settings.SoundCard().Text, "adlib") << "list choices changed since Save Config are not kept by Exit";
+    EXPECT_EQ(settings.SoundCard().text, "adlib") << "list choices changed since Save Config are not kept by Exit";
     EXPECT_EQ(settings.HardDiskImage(), "*.qcow2");
     EXPECT_TRUE(settings.UsbMouse());
 }
@@ -178,7 +178,7 @@ TEST_P(PartialStart, WhatIsThereIsReadAndNothingIsWritten)
         EXPECT_EQ(Exists(name),
                   std::any_of(c.files.begin(), c.files.end(), [&](const auto& f) { return f.first == name; }))
             << name;
-    EXPECT_EQ(settings.CpuModel().Text, c.cpu);
+    EXPECT_EQ(settings.CpuModel().text, c.cpu);
     EXPECT_EQ(settings.HardDiskImage(), c.hardDisk);
     EXPECT_EQ(settings.CdImage(), c.cdrom);
     EXPECT_EQ(settings.Use64Bit(), c.use64Bit);
@@ -380,7 +380,7 @@ TEST_F(SettingsTest, EveryFurtherLineComesBackInTheOrderOfItsKeys)
                                         "Accelerate=1\r\nFullScreen=1\r\nBoot=CdRom\r\nExtraOptions=-no-reboot\r\n");
     Start();
     for (const ListField& list : ListFields)
-        EXPECT_EQ(settings.Choice(list.field).Text, "typed " + std::string(list.initialText));
+        EXPECT_EQ(settings.Choice(list.field).text, "typed " + std::string(list.initialText));
     EXPECT_TRUE(settings.Accelerate());
     EXPECT_TRUE(settings.FullScreen());
     EXPECT_EQ(settings.Boot(), BootDevice::CdRom);
@@ -494,10 +494,10 @@ TEST_P(ConfigLines, MissingLinesKeepTheFieldsAsTheyStarted)
     MachineSettings started(host);
     SettingsFiles(started, startWindow, host).RestoreAtStartup();
 
-    EXPECT_EQ(started.EmulatorFolder(), lines.folder.value_or(host.DefaultEmulatorFolder));
+    EXPECT_EQ(started.EmulatorFolder(), lines.folder.value_or(host.defaultEmulatorFolder));
     EXPECT_EQ(started.Use64Bit(), lines.use64Bit);
     EXPECT_EQ(started.UsbMouse(), lines.usbMouse);
-    EXPECT_EQ(started.CpuModel().Text, "486") << "the profile is still restored";
+    EXPECT_EQ(started.CpuModel().text, "486") << "the profile is still restored";
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -590,7 +590,7 @@ TEST_F(SettingsTest, LineFeedOnlyFilesReadLikeCrLfFiles)
     EXPECT_EQ(window.top, 12);
     EXPECT_EQ(window.left, 34);
     EXPECT_EQ(settings.EmulatorFolder(), "E:\\QEMU");
-    EXPECT_EQ(settings.CpuModel().Text, "Haswell");
+    EXPECT_EQ(settings.CpuModel().text, "Haswell");
     EXPECT_EQ(settings.HardDiskImage(), "disk.qcow2");
     EXPECT_TRUE(settings.UsbMouse());
 }
@@ -601,14 +601,14 @@ TEST_F(SettingsTest, FoldersNamedLikeTheFilesCountAsMissing)
     WriteFile("machine0.ini", "000000\r\n");
     Start();
     EXPECT_EQ(ReadFile("machine0.ini"), "000000\r\n");
-    EXPECT_EQ(settings.CpuModel().Text, "486");
+    EXPECT_EQ(settings.CpuModel().text, "486");
     EXPECT_FALSE(settings.Use64Bit()) << "read as without config.ini";
 
     std::filesystem::remove("machine0.ini");
     for (const char* name : {"machine0.ini", "HDD.ini", "CDROM.ini"})
         std::filesystem::create_directory(name);
     EXPECT_THROW(Start(), LineStore::SaveError) << "a first start's profile that cannot be saved";
-    EXPECT_EQ(settings.CpuModel().Text, "athlon");
+    EXPECT_EQ(settings.CpuModel().text, "athlon");
     EXPECT_EQ(settings.HardDiskImage(), "*.qcow2");
     EXPECT_EQ(window.indicatorCalls, (std::vector<std::string>{"off", "stop"})) << "restored to its end all the same";
 }

@@ -33,11 +33,11 @@ int ListId(Field listField) { return ListIds[ListPosition(listField)]; }
 // Unchanged texts are left alone, so typing keeps its caret.
 void ShowChoice(HWND list, const ListChoice& choice)
 {
-    if (TextOf(list) == choice.Text)
+    if (TextOf(list) == choice.text)
         return;
-    SendMessageA(list, CB_SETCURSEL, static_cast<WPARAM>(choice.Index), 0);
-    if (choice.Index < 0)
-        SetText(list, choice.Text);
+    SendMessageA(list, CB_SETCURSEL, static_cast<WPARAM>(choice.index), 0);
+    if (choice.index < 0)
+        SetText(list, choice.text);
 }
 
 BOOL CALLBACK CollectWorkArea(HMONITOR monitor, HDC, LPRECT, LPARAM areas)

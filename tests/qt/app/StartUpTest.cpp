@@ -46,7 +46,7 @@ TEST_F(StartUp, WithoutSettingsFilesAppliesAndSavesTheDefaults)
     EXPECT_EQ(Shown(Find("CboCPU")), "athlon");
     EXPECT_EQ(Shown(Find("EdtImage")), "*.qcow2");
     EXPECT_EQ(Shown(Find("EdtCdrom")), "");
-    EXPECT_EQ(Shown(Find("EdtBase")), HostConventions::Native().DefaultEmulatorFolder);
+    EXPECT_EQ(Shown(Find("EdtBase")), HostConventions::Native().defaultEmulatorFolder);
     // No config.ini to say otherwise: both switches come back off.
     EXPECT_FALSE(Find<QCheckBox>("Chk3264").isChecked());
     EXPECT_FALSE(Find<QCheckBox>("chkUSB").isChecked());

@@ -287,7 +287,7 @@ struct CreateCase {
 // "Windows_vhd_266M": the host, the type typed and the size asked for.
 std::string NameOf(const CreateCase& c)
 {
-    const std::string host = c.host.Separator == "\\" ? "Windows" : "Posix";
+    const std::string host = c.host.separator == "\\" ? "Windows" : "Posix";
     const std::string type = c.type.isEmpty() ? "typeUnchanged" : c.type.toStdString();
     return host + "_" + type + "_" + std::to_string(250 + 8 * c.sliderSteps) + "M";
 }

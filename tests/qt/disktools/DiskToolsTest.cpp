@@ -42,7 +42,7 @@ protected:
           tools(mainWindow.DiskToolControls(), mainWindow.Settings(), dialogs, debugWindow, createDiskDialog,
                 programs.Jobs(), host_)
     {
-        mainWindow.Settings().SetEmulatorFolder(host_.DefaultEmulatorFolder);
+        mainWindow.Settings().SetEmulatorFolder(host_.defaultEmulatorFolder);
         mainWindow.SwitchIndicatorOff();
         dialogs.Forget();
     }
@@ -388,7 +388,7 @@ TEST_F(DiskToolsTest, BaseFolderBrowseOpensAtTheFolderTakesTheChosenOneAndACance
 
     std::filesystem::remove(chosen);
     Browse("BtnBrowseBase", "");
-    EXPECT_EQ(dialogs.Calls(), (std::vector<ScriptedDialogs::Call>{{Kind::ChooseFolder, host_.DefaultEmulatorFolder},
+    EXPECT_EQ(dialogs.Calls(), (std::vector<ScriptedDialogs::Call>{{Kind::ChooseFolder, host_.defaultEmulatorFolder},
                                                                    {Kind::ChooseFolder, chosen},
                                                                    {Kind::ChooseFolder, qemu.Path()}}));
 }

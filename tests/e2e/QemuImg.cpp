@@ -1,4 +1,4 @@
-#include "tests/e2e/image_tools_QemuImg.h"
+#include "tests/e2e/QemuImg.h"
 
 #include <QCoreApplication>
 #include <QJsonDocument>

@@ -5,7 +5,7 @@
 #include "platform/Process.h"
 #include "qt/app/Program.h"
 #include "tests/e2e/QmpClient.h"
-#include "tests/e2e/image_tools_QemuImg.h"
+#include "tests/e2e/QemuImg.h"
 #include "tests/support/CacheFolder.h"
 #include "tests/support/GuiTest.h"
 #include "tests/support/ScriptedDialogs.h"

@@ -1,5 +1,5 @@
 #include "qt/app/Program.h"
-#include "tests/e2e/image_tools_QemuImg.h"
+#include "tests/e2e/QemuImg.h"
 #include "tests/support/CacheFolder.h"
 #include "tests/support/GuiTest.h"
 #include "tests/support/ModalAnswer.h"
