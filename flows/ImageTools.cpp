@@ -69,6 +69,7 @@ void ImageTools::Convert()
     const std::string input = view_.ConvertInput();
     const std::string output = view_.ConvertOutput();
     if (input.empty()) {
+        // "Intput" is kept letter for letter on purpose: do not correct it.
         dialogs_.Message("Intput Filename is missing");
         return;
     }

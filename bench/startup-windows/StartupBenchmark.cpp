@@ -80,8 +80,8 @@ int main(int argc, char** argv)
     Write(folder / "HDD.ini", "C:\\vm\\disk.qcow2\r\n");
     Write(folder / "CDROM.ini", "\r\n");
 
-    const std::string fendrel = Beside("startup_probe_fendrel_win.exe");
-    const std::string bare = Beside("startup_probe_bare_win.exe");
+    const std::string fendrel = Beside("startup_windows_probe_fendrel.exe");
+    const std::string bare = Beside("startup_windows_probe_bare.exe");
     RunProbe(fendrel, folder.string()); // the first start of each loads what later ones find ready
     RunProbe(bare, folder.string());
     std::vector<double> fendrelTimes;

@@ -26,7 +26,6 @@ public:
     void AttachInfoWindows(DebugLog& debugLog, QDialog& about);
 
     MachineSettings& Settings() { return settings_; }
-    UserDialogs& Dialogs() { return dialogs_; }
     const DiskToolsControls& DiskToolControls() const { return c_.tools; }
 
     int Top() const override;

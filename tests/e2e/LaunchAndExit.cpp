@@ -17,7 +17,7 @@
 int main(int argc, char* argv[])
 {
     if (argc != 2) {
-        std::fprintf(stderr, "usage: outcome_launch_and_exit <extra options>\n");
+        std::fprintf(stderr, "usage: e2e_outcome_launch_and_exit <extra options>\n");
         return 2;
     }
     fendrel::test::Application();

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 namespace fendrel::test {
 namespace {
 
@@ -35,6 +37,34 @@ TEST(ScreenFit, AnAreaLeftOfThePrimaryScreenKeepsItsNegativeCoordinates)
 {
     const ScreenRect left{-1920, 0, 1920, 1040};
     EXPECT_EQ(FittedInside({-2000, 900, 2500, 300}, left), (ScreenRect{-1920, 740, 1920, 300}));
+}
+
+TEST(ScreenFit, ATitleBarIsInReachWhereOneAreaHoldsItsHeightOverAsMuchWidth)
+{
+    // The work area above and a 1920 × 1040 screen on its right, reaching lower.
+    const std::vector<ScreenRect> areas{WorkArea, {1280, 0, 1920, 1040}};
+    constexpr int TitleBar = 30;
+    const struct {
+        const char* what;
+        int left, top;
+        bool inReach;
+    } cases[] = {
+        {"inside the primary screen", 258, 600, true},
+        {"at the top edge", 258, 0, true},
+        {"a pixel above the top", 258, -1, false},
+        {"title bar ending on the panel's edge", 258, 954, true},
+        {"title bar reaching onto the panel", 258, 955, false},
+        {"as much shown as the bar is high", 30 - 708, 600, true},
+        {"a pixel less shown", 29 - 708, 600, false},
+        {"below the primary screen, on the taller one", 1400, 1000, true},
+        {"below the primary screen, off the taller one's width", 1280 - 708 + 29, 1000, false},
+        {"below every screen", 1400, 1011, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(TitleBarInReach({c.left, c.top, 708, 262}, TitleBar, areas), c.inReach);
+    }
+    EXPECT_FALSE(TitleBarInReach({258, 600, 708, 262}, TitleBar, {})) << "no screen at all";
 }
 
 } // namespace

@@ -1,12 +1,13 @@
 // A child for the process tests: tells what it got, or starts a further child through StartProcess.
-//   process_probe report <file> <args...>          writes its pid, folder, environment, descriptors, the
-//                                                  target of its stdout, arguments
-//   process_probe await-report <go> <file> <args...>  the same, once the file <go> exists
-//   process_probe start <program> <arguments text>  starts the program and exits at once
-//   process_probe start-watched <program> <arguments text> <log>  the same with its output in <log>
-//   process_probe say <code>                       writes a line to stdout and one to stderr, exits with <code>
-//   process_probe hold <pid file> <release>        writes its pid, then once <release> exists says so on
-//                                                  stdout and exits
+//   platform_process_probe <command> ...
+//     report <file> <args...>                     writes its pid, folder, environment, descriptors, the
+//                                                 target of its stdout, arguments
+//     await-report <go> <file> <args...>          the same, once the file <go> exists
+//     start <program> <arguments text>            starts the program and exits at once
+//     start-watched <program> <arguments text> <log>  the same with its output in <log>
+//     say <code>                                  writes a line to stdout and one to stderr, exits with <code>
+//     hold <pid file> <release>                   writes its pid, then once <release> exists says so on
+//                                                 stdout and exits
 #include "platform/Process.h"
 #include "tests/support/WaitUntil.h"
 
@@ -94,6 +95,6 @@ int main(int argc, char** argv)
         std::printf("released\n");
         return 0;
     }
-    std::fprintf(stderr, "usage: process_probe report|await-report|start|start-watched|say|hold ...\n");
+    std::fprintf(stderr, "usage: platform_process_probe report|await-report|start|start-watched|say|hold ...\n");
     return 1;
 }

@@ -15,7 +15,7 @@ endif()
 execute_process(COMMAND ${CMAKE_COMMAND} -E tar xf ${zips} WORKING_DIRECTORY ${FOLDER}/unpacked)
 file(GLOB_RECURSE unpacked RELATIVE ${FOLDER}/unpacked ${FOLDER}/unpacked/*)
 
-foreach(expected fendrel.exe Dovrak.dll README.txt COPYRIGHT.txt)
+foreach(expected fendrel.exe Dovrak.dll README.txt LICENSE.txt)
   set(found "")
   foreach(path IN LISTS unpacked)
     get_filename_component(name ${path} NAME)

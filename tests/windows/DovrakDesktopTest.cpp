@@ -22,7 +22,7 @@ std::string Box(DovrakResult result)
 // What apppath answers in a copy of the probe program at `path`.
 std::string AppPathOfProgramAt(const std::string& path)
 {
-    CopyProgram(BuiltProgram("dovrak_apppath_probe.exe"), path);
+    CopyProgram(BuiltProgram("windows_apppath_probe.exe"), path);
     const ProgramRun run = RunAndRead(path);
     EXPECT_EQ(run.exitCode, 0u) << path;
     std::filesystem::remove(path);

@@ -18,7 +18,7 @@ protected:
     void SetUp() override
     {
         tools_ = folder_ / "qemu tools";
-        CopyProgram(BuiltProgram("args_probe.exe"), tools_ + "\\qemu-img.exe");
+        CopyProgram(BuiltProgram("windows_args_probe.exe"), tools_ + "\\qemu-img.exe");
     }
     std::string FolderText() const { return tools_ + "\r\n"; }
     std::string Args() const { return ReadWholeFile(tools_ + "\\args.txt"); }

@@ -38,8 +38,8 @@ class WithStandIns : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        CopyProgram(BuiltProgram("emulator_stand_in.exe"), base + "\\qemu-system-x86_64.exe");
-        CopyProgram(BuiltProgram("emulator_stand_in.exe"), base + "\\qemu-img.exe");
+        CopyProgram(BuiltProgram("windows_emulator_stand_in.exe"), base + "\\qemu-system-x86_64.exe");
+        CopyProgram(BuiltProgram("windows_emulator_stand_in.exe"), base + "\\qemu-img.exe");
         // Window place, 64-bit on, the base folder, USB mouse off.
         work.Write("config.ini", "1\r\n1\r\n1\r\n" + base + "\r\n\r\n0\r\nEOF\r\n");
         work.Write("machine0.ini", "111111\r\n");
@@ -630,7 +630,7 @@ TEST(FendrelPaths, TheSettingsPathsReachTheEmulatorExactly)
         TestFolder work;
         TestFolder qemu;
         const std::string base = qemu / c.folderName;
-        CopyProgram(BuiltProgram("emulator_stand_in.exe"), base + "\\qemu-system-x86_64.exe");
+        CopyProgram(BuiltProgram("windows_emulator_stand_in.exe"), base + "\\qemu-system-x86_64.exe");
         work.Write("config.ini", "1\r\n1\r\n1\r\n" + qemu.Path() + "\\" + c.folder + "\r\n\r\n0\r\nEOF\r\n");
         work.Write("machine0.ini", "111111\r\n");
         work.Write("HDD.ini", work.Path() + "\\" + c.disk + "\r\n");
@@ -655,7 +655,7 @@ TEST(FendrelPaths, AnImageChosenInTheDialogReachesQemuImgExactly)
     TestFolder work;
     TestFolder qemu;
     const std::string base = qemu / Omega;
-    CopyProgram(BuiltProgram("emulator_stand_in.exe"), base + "\\qemu-img.exe");
+    CopyProgram(BuiltProgram("windows_emulator_stand_in.exe"), base + "\\qemu-img.exe");
     work.Write("config.ini", "1\r\n1\r\n1\r\n" + base + "\r\n\r\n0\r\nEOF\r\n");
     std::filesystem::create_directory(fendrel::test::PathOfText(work / Omega));
     const std::string image = work / (Omega + "\\" + Disk + ".qcow2");

@@ -31,7 +31,7 @@ protected:
     void SetUp() override
     {
         program_ = folder_ / "my tools\\probe.exe";
-        CopyProgram(BuiltProgram("args_probe.exe"), program_);
+        CopyProgram(BuiltProgram("windows_args_probe.exe"), program_);
     }
     std::string Report() const { return folder_ / "my tools\\args.txt"; }
     bool Reported() const
@@ -94,7 +94,7 @@ TEST_F(StartedProgram, AWatchedProgramIsRunningUntilItEndsAndThenKeepsItsExitSta
 TEST_F(StartedProgram, AWatchedProgramsErrorsGoToItsLogAndItsFailureIsSeen)
 {
     const std::string tool = folder_ / "QEMU\\qemu-img.exe";
-    CopyProgram(BuiltProgram("emulator_stand_in.exe"), tool);
+    CopyProgram(BuiltProgram("windows_emulator_stand_in.exe"), tool);
     std::ofstream(folder_ / "QEMU\\fail.txt") << "qemu-img: Could not open 'disk.img'";
     const std::string log = folder_ / "qemu-img.log";
     const auto process = StartWatchedProcess(CommandLine(tool).Add("info").Add("disk.img"), log);
@@ -129,10 +129,10 @@ std::string VersionTextOf(const std::string& probe)
 
 TEST(VersionText, ComesFromTheProgramsVersionBlock)
 {
-    EXPECT_EQ(VersionTextOf("version_probe_project.exe"), "1.0.4");
-    EXPECT_EQ(VersionTextOf("version_probe_2_3_17_9.exe"), "2.3.17");
-    EXPECT_EQ(VersionTextOf("version_probe_1_0_0_7.exe"), "1.0.0");
-    EXPECT_EQ(VersionTextOf("version_probe_none.exe"), "No build information available");
+    EXPECT_EQ(VersionTextOf("windows_version_probe_project.exe"), "1.0.4");
+    EXPECT_EQ(VersionTextOf("windows_version_probe_2_3_17_9.exe"), "2.3.17");
+    EXPECT_EQ(VersionTextOf("windows_version_probe_1_0_0_7.exe"), "1.0.0");
+    EXPECT_EQ(VersionTextOf("windows_version_probe_none.exe"), "No build information available");
 }
 
 TEST(VersionText, ThisProgramCarriesNone)
@@ -146,7 +146,7 @@ TEST_F(StartedProgram, ALineTheSystemWouldChangeIsNotStarted)
 {
     ASSERT_NE(GetACP(), static_cast<UINT>(CP_UTF8));
     const std::string greek = folder_ / "\xce\xa9mega\\probe.exe"; // Ωmega
-    CopyProgram(BuiltProgram("args_probe.exe"), greek);
+    CopyProgram(BuiltProgram("windows_args_probe.exe"), greek);
     const CommandLine line = CommandLine(greek).Add("-cpu").Add("athlon");
     try {
         StartProcess(line);

@@ -97,7 +97,7 @@ protected:
     void SetUp() override
     {
         CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
-        CopyProgram(BuiltProgram("emulator_stand_in.exe"), qemu.Path() + "\\qemu-system-x86_64.exe");
+        CopyProgram(BuiltProgram("windows_emulator_stand_in.exe"), qemu.Path() + "\\qemu-system-x86_64.exe");
         // 64-bit on, the stand-in's folder.
         work.Write("config.ini", "1\r\n1\r\n1\r\n" + qemu.Path() + "\r\n\r\n0\r\nEOF\r\n");
         work.Write("machine0.ini", "111111\r\n");

@@ -1,7 +1,7 @@
 # The dialogs' libraries are bound when a dialog is first opened, not as the program starts: they
 # bring six more system DLLs with them, which Wine takes tens of milliseconds to load. Each gets a
 # delay-import library made from the functions listed here; one not listed is still found in the
-# ordinary import library, and the fendrel_exe_tables test then names its library. Each function
+# ordinary import library, and the windows_fendrel_exe_tables test then names its library. Each function
 # is listed with the bytes of its arguments, which are part of its name on i686.
 set(FENDREL_LATE_LIBRARIES comdlg32 shell32)
 set(FENDREL_LATE_comdlg32 GetOpenFileNameA@4 GetOpenFileNameW@4 GetSaveFileNameA@4 GetSaveFileNameW@4
