@@ -56,7 +56,7 @@ std::string MachineActions::AccelerateHint() const { return fendrel::AccelerateH
 MachineActions::AcceleratorCheck MachineActions::CheckAccelerator() const
 {
     if (AsksHypervisorPlatform(host_)) {
-        const platform::HypervisorPlatform answer = jobs_.Runner().AskHypervisorPlatform();
+        const HypervisorPlatform answer = jobs_.Runner().AskHypervisorPlatform();
         return {WhpxUnavailableReason(answer), WhpxCheckEcho(answer)};
     }
     const int deviceError = platform::DeviceAccessError(jobs_.Runner().kvmDevice);

@@ -23,8 +23,8 @@ struct ProgramRunner {
     // As Start, for a program that talks to its terminal.
     std::function<std::unique_ptr<platform::WatchedProcess>(const CommandLine& commandLine, const std::string& logPath)>
         StartInTerminal;
-    std::string kvmDevice;                                               // checked before a launch asks for KVM
-    std::function<platform::HypervisorPlatform()> AskHypervisorPlatform; // asked before a launch asks for WHPX
+    std::string kvmDevice;                                     // checked before a launch asks for KVM
+    std::function<HypervisorPlatform()> AskHypervisorPlatform; // asked before a launch asks for WHPX
 
     static ProgramRunner Native();
 };

@@ -29,9 +29,9 @@ std::string KvmUnavailableReason(int deviceError)
            StartsWithout;
 }
 
-std::string WhpxUnavailableReason(platform::HypervisorPlatform answer)
+std::string WhpxUnavailableReason(HypervisorPlatform answer)
 {
-    using enum platform::HypervisorPlatform;
+    using enum HypervisorPlatform;
     switch (answer) {
     case NotTurnedOn:
         return "WHPX cannot be used because the Windows Hypervisor Platform is not turned on: Windows Features "
@@ -59,11 +59,11 @@ std::string KvmCheckEcho(int deviceError)
     return "Accelerate: " + (reason.empty() ? std::string("KVM can be used (/dev/kvm).") : reason);
 }
 
-std::string WhpxCheckEcho(platform::HypervisorPlatform answer)
+std::string WhpxCheckEcho(HypervisorPlatform answer)
 {
     switch (answer) {
-    case platform::HypervisorPlatform::Usable: return "Accelerate: WHPX can be used (Windows Hypervisor Platform).";
-    case platform::HypervisorPlatform::NotAnswered:
+    case HypervisorPlatform::Usable: return "Accelerate: WHPX can be used (Windows Hypervisor Platform).";
+    case HypervisorPlatform::NotAnswered:
         return "Accelerate: the Windows Hypervisor Platform could not be asked; QEMU falls back to software "
                "emulation by itself where WHPX cannot start.";
     default: return "Accelerate: " + WhpxUnavailableReason(answer);

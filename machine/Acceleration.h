@@ -1,7 +1,7 @@
 #pragma once
 
 #include "machine/HostConventions.h"
-#include "platform/HypervisorPlatform.h"
+#include "machine/HypervisorPlatform.h"
 
 #include <optional>
 #include <string>
@@ -22,14 +22,14 @@ std::string KvmUnavailableReason(int deviceError);
 
 // Why the launch will run without WHPX, from the platform's answer; none when it can be used, or
 // when the platform did not say.
-std::string WhpxUnavailableReason(platform::HypervisorPlatform answer);
+std::string WhpxUnavailableReason(HypervisorPlatform answer);
 
 // The "Accelerate" box's hint: what it does, and the reason when acceleration cannot be had.
 std::string AccelerateHint(const HostConventions& host, const std::string& unavailableReason);
 
 // The checks as the debug log shows them.
 std::string KvmCheckEcho(int deviceError);
-std::string WhpxCheckEcho(platform::HypervisorPlatform answer);
+std::string WhpxCheckEcho(HypervisorPlatform answer);
 
 // Ends the outcome line of an accelerated launch: what the running emulator said of KVM, or
 // that it did not answer.

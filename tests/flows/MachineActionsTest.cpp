@@ -195,13 +195,13 @@ TEST_F(MachineActionsTest, AMissingAcceleratorIsToldOnceAndEchoedAtEveryLaunchWh
 TEST_F(MachineActionsTest, TheHypervisorPlatformsAnswerIsToldOnceShownInTheHintAndEchoedAndTheLaunchGoesOn)
 {
     const struct {
-        platform::HypervisorPlatform answer;
+        HypervisorPlatform answer;
         bool told;
     } cases[] = {
-        {platform::HypervisorPlatform::Usable, false},
-        {platform::HypervisorPlatform::NotTurnedOn, true},
-        {platform::HypervisorPlatform::NoVirtualisation, true},
-        {platform::HypervisorPlatform::NotAnswered, false},
+        {HypervisorPlatform::Usable, false},
+        {HypervisorPlatform::NotTurnedOn, true},
+        {HypervisorPlatform::NoVirtualisation, true},
+        {HypervisorPlatform::NotAnswered, false},
     };
     const HostConventions windows = HostConventions::Windows();
     for (const auto& c : cases) {

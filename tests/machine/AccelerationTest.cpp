@@ -7,8 +7,6 @@
 namespace fendrel {
 namespace {
 
-using platform::HypervisorPlatform;
-
 const std::string NoKvm = "KVM is not available on this computer (no /dev/kvm): the CPU's virtualisation may be off "
                           "in the firmware, or the kvm module is not loaded. The machine starts without acceleration.";
 const std::string KvmDenied = "You may not use KVM (/dev/kvm: permission denied). Add yourself to the group that owns "

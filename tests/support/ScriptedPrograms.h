@@ -61,7 +61,7 @@ public:
     std::vector<Job> jobs;
     CacheFolder cache;
     std::string kvmDevice = cache.Path() + "/kvm"; // not there until a test makes it
-    platform::HypervisorPlatform hypervisor = platform::HypervisorPlatform::NotTurnedOn;
+    HypervisorPlatform hypervisor = HypervisorPlatform::NotTurnedOn;
 
 private:
     std::unique_ptr<platform::WatchedProcess> Start(const CommandLine& commandLine, const std::string& logPath,

@@ -28,7 +28,7 @@ std::string ProgramPath() { return BuiltProgram("program\\fendrel.exe"); }
 constexpr bool AsksHypervisorPlatform = sizeof(void*) == 8;
 
 // What fendrel.exe tells before an accelerated launch, given what the platform answers.
-std::string ToldOfHypervisor(fendrel::platform::HypervisorPlatform answer)
+std::string ToldOfHypervisor(fendrel::HypervisorPlatform answer)
 {
     return AsksHypervisorPlatform ? fendrel::WhpxUnavailableReason(answer) : "";
 }
@@ -97,7 +97,7 @@ TEST_F(WithStandIns, LaunchStartsTheEmulatorWithTheWindowsCommandLine)
     fendrel.Click(ids::SpeedButton2);
     // Wine has no hypervisor platform: its library is missing, and the launch goes on without it.
     if (AsksHypervisorPlatform) {
-        EXPECT_EQ(fendrel.AnswerMessageBox(), ToldOfHypervisor(fendrel::platform::HypervisorPlatform::NotTurnedOn));
+        EXPECT_EQ(fendrel.AnswerMessageBox(), ToldOfHypervisor(fendrel::HypervisorPlatform::NotTurnedOn));
     }
 
     EXPECT_EQ(LaunchedLine("qemu-system-x86_64"),
@@ -110,7 +110,7 @@ TEST_F(WithStandIns, LaunchStartsTheEmulatorWithTheWindowsCommandLine)
 // the working folder: there the stand-in's answer is not heard.
 TEST_F(WithStandIns, TheHypervisorPlatformsAnswerIsToldBeforeAnAcceleratedLaunchWhichGoesOn)
 {
-    using fendrel::platform::HypervisorPlatform;
+    using fendrel::HypervisorPlatform;
     const struct {
         const char* answer;
         bool besideProgram;
