@@ -108,7 +108,6 @@ void MainWindow::FillChoiceTables()
             for (std::string_view entry : list.table)
                 control.addItem(Text(entry));
         }
-        FitDropDownToEntries(control);
         ShowField(list.field);
     }
 }
