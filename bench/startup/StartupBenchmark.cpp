@@ -1,7 +1,12 @@
 // Start-up of Fendrel, from process start to the main window painted with the settings restored,
 // against a bare Qt Widgets window with as many controls, started the same way in the same run
-// (targets: 1.15x the time, 1.1x the peak memory). Both start in a folder holding a previous run's
+// (targets: 1.05x the time, 1.1x the peak memory). Both start in a folder holding a previous run's
 // settings.
+//
+// They run offscreen unless QT_QPA_PLATFORM names another platform. On a virtual screen
+// (QT_QPA_PLATFORM=xcb), start Xvfb with -noreset: a server that resets as its last client leaves
+// makes each start wait for the reset, the same long wait for both, which hides how they differ.
+// Without a session bus, DBUS_SESSION_BUS_ADDRESS=disabled: spares each start a try at launching one.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>

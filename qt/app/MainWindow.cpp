@@ -90,12 +90,9 @@ void MainWindow::ShowTitle(const std::string& title) { setWindowTitle(Text(title
 void MainWindow::FillChoices(Field listField, ChoiceTables::Table entries)
 {
     QComboBox& control = ListOf(listField);
-    {
-        const QSignalBlocker quiet(control);
-        for (std::string_view entry : entries)
-            control.addItem(Text(entry));
-    }
-    FitDropDownToEntries(control);
+    const QSignalBlocker quiet(control);
+    for (std::string_view entry : entries)
+        control.addItem(Text(entry));
 }
 
 void MainWindow::ConnectControls()

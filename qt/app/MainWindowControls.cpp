@@ -56,7 +56,7 @@ QLineEdit* ImageField(QWidget& form, const char* name, const QRect& place)
 // Editable: the user picks an entry or types any text, which is kept exactly as typed.
 QComboBox* List(QWidget& form, const char* name, const QRect& place)
 {
-    auto* list = Place<QComboBox>(form, name, place);
+    auto* list = Place<FittingList>(form, name, place);
     list->setEditable(true);
     list->setInsertPolicy(QComboBox::NoInsert);
     list->setCompleter(nullptr);

@@ -26,13 +26,14 @@ void ShowStartUnlessTyping(QComboBox& list)
     });
 }
 
-void FitDropDownToEntries(QComboBox& list)
+void FittingList::showPopup()
 {
-    QAbstractItemView& view = *list.view();
-    int width = view.sizeHintForColumn(0) + 2 * view.frameWidth();
-    if (list.count() > list.maxVisibleItems())
-        width += view.verticalScrollBar()->sizeHint().width();
-    view.setMinimumWidth(width);
+    QAbstractItemView& dropDown = *view();
+    int width = dropDown.sizeHintForColumn(0) + 2 * dropDown.frameWidth();
+    if (count() > maxVisibleItems())
+        width += dropDown.verticalScrollBar()->sizeHint().width();
+    dropDown.setMinimumWidth(width);
+    QComboBox::showPopup();
 }
 
 } // namespace fendrel

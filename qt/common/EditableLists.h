@@ -10,8 +10,12 @@ namespace fendrel {
 // name but a list's text its least telling part.
 void ShowStartUnlessTyping(QComboBox& list);
 
-// The drop-down made as wide as the list's longest entry, once the entries are in; never narrower
-// than the box.
-void FitDropDownToEntries(QComboBox& list);
+// A list whose drop-down is as wide as its longest entry, never narrower than its box. The entries
+// are measured as the drop-down opens, not while the window is made.
+class FittingList : public QComboBox {
+public:
+    using QComboBox::QComboBox;
+    void showPopup() override;
+};
 
 } // namespace fendrel

@@ -1,19 +1,36 @@
 #include "qt/common/Look.h"
 
 #include <QAbstractButton>
+#include <QFontDatabase>
 #include <QPalette>
 #include <QWidget>
+
+#include <algorithm>
 
 namespace fendrel::look {
 
 namespace {
+
+// A face is asked for with the first of its families that this system has moved to the front: the
+// font system finds the face it finds going through the list itself, without first working out what
+// could stand in for each family before it that is not here.
+QStringList InstalledFirst(QStringList families)
+{
+    static const QStringList installed = QFontDatabase::families();
+    const auto first = std::find_if(families.begin(), families.end(), [](const QString& family) {
+        return installed.contains(family, Qt::CaseInsensitive);
+    });
+    if (first != families.end())
+        std::rotate(families.begin(), first, first + 1);
+    return families;
+}
 
 // Sizes are a line's full height, as the windows were designed; a face's own size is about 0.84
 // of its line height.
 QFont Face(const QStringList& families, QFont::StyleHint hint, int lineHeight, bool bold = true)
 {
     QFont font;
-    font.setFamilies(families);
+    font.setFamilies(InstalledFirst(families));
     font.setStyleHint(hint);
     font.setBold(bold);
     font.setPixelSize(qRound(lineHeight * 0.84));

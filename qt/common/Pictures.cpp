@@ -4,12 +4,14 @@
 
 #include <QIconEngine>
 #include <QImage>
+#include <QImageReader>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QToolButton>
 
 #include <array>
+#include <vector>
 
 namespace fendrel {
 
@@ -17,12 +19,16 @@ namespace {
 
 constexpr std::array RenderedScales{100, 150, 200};
 
-QString RenderingOf(const QString& picture, int scale)
+// Our renderings are PNG files: read as such, no image plugin is loaded to tell their format.
+void OpenRendering(QImageReader& reader, const QString& picture, int scale)
 {
-    return ":/pictures/" + picture + "-" + QString::number(scale) + ".png";
+    reader.setFileName(":/pictures/" + picture + "-" + QString::number(scale) + ".png");
+    reader.setFormat("png");
+    reader.setAutoDetectImageFormat(false);
 }
 
-// Draws from the renderings, keeping the last pixmap; no icon plugin is loaded.
+// Draws from the renderings, keeping each pixmap it made: a window icon is asked for at several
+// sizes, again for every window; no icon plugin is loaded.
 class PictureIconEngine : public QIconEngine {
 public:
     explicit PictureIconEngine(const QString& picture) : picture_(picture) {}
@@ -31,11 +37,13 @@ public:
 
     QPixmap scaledPixmap(const QSize& size, QIcon::Mode, QIcon::State, qreal scale) override
     {
-        if (cached_.size() != size * scale || cached_.devicePixelRatio() != scale) {
-            cached_ = QPixmap::fromImage(RenderedPicture(picture_, size * scale));
-            cached_.setDevicePixelRatio(scale);
-        }
-        return cached_;
+        for (const QPixmap& made : made_)
+            if (made.size() == size * scale && made.devicePixelRatio() == scale)
+                return made;
+        QPixmap pixmap = QPixmap::fromImage(RenderedPicture(picture_, size * scale));
+        pixmap.setDevicePixelRatio(scale);
+        made_.push_back(pixmap);
+        return pixmap;
     }
 
     QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override
@@ -50,7 +58,7 @@ public:
 
 private:
     QString picture_;
-    QPixmap cached_;
+    std::vector<QPixmap> made_;
 };
 
 class PictureButton : public QToolButton {
@@ -84,19 +92,27 @@ protected:
 
 QImage RenderedPicture(const QString& picture, QSize pixels)
 {
-    // The smallest rendering at least as large as asked, else the largest there is.
-    QImage rendering;
+    // The smallest rendering at least as large as asked, else the largest there is; only that one
+    // is decoded, the others' sizes are read from their headers.
+    QImageReader reader;
     for (const int scale : RenderedScales) {
-        rendering = QImage(RenderingOf(picture, scale));
-        if (rendering.width() >= pixels.width() && rendering.height() >= pixels.height())
+        OpenRendering(reader, picture, scale);
+        const QSize size = reader.size();
+        if (size.width() >= pixels.width() && size.height() >= pixels.height())
             break;
     }
+    const QImage rendering = reader.read();
     if (rendering.isNull() || rendering.size() == pixels)
         return rendering;
     return rendering.scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
 }
 
-QSize DesignSize(const QString& picture) { return QImage(RenderingOf(picture, RenderedScales.front())).size(); }
+QSize DesignSize(const QString& picture)
+{
+    QImageReader reader;
+    OpenRendering(reader, picture, RenderedScales.front());
+    return reader.size();
+}
 
 QIcon PictureIcon(const QString& picture) { return QIcon(new PictureIconEngine(picture)); }
 

@@ -54,7 +54,7 @@ void CreateDiskDialog::BuildControls()
     PlaceLabel(*this, "Label3", "MB", {304, 41, 20, 15}, look::BoldMono(15));
 
     label = PlaceLabel(*this, "Label2", "Change Type", {24, 80, 88, 16}, look::BoldSerif(15));
-    CboType = Place<QComboBox>(*this, "CboType", {120, 76, 92, 23});
+    CboType = Place<FittingList>(*this, "CboType", {120, 76, 92, 23});
     label->setBuddy(CboType);
     CboType->setEditable(true);
     CboType->setInsertPolicy(QComboBox::NoInsert);
@@ -89,7 +89,6 @@ void CreateDiskDialog::Prepare()
     EdtDSK->clear();
     for (const auto type : ImageTypes)
         CboType->addItem(Text(type));
-    FitDropDownToEntries(*CboType);
     CboType->setCurrentIndex(0);
 
     connect(TrackBar1, &QSlider::valueChanged, this, &CreateDiskDialog::SizeChanged);

@@ -1,15 +1,15 @@
 # cmake -DPROGRAM=<path to fendrel.exe> -DOBJDUMP=<objdump for the target> -P CheckProgramTables.cmake
 #
 # fendrel.exe as Windows loads it: a GUI program (no console of its own) that imports from the
-# system's own DLLs and Dovrak.dll only (the compiler's runtimes are linked in; the dialogs' DLLs
-# are bound when first used), with a manifest that asks for the common controls 6, per-monitor DPI
+# system's own DLLs and Dovrak.dll only (the compiler's runtimes are linked in; the dialogs' and the
+# screen readers' DLLs are bound when first used), with a manifest that asks for the common controls 6, per-monitor DPI
 # awareness and the UTF-8 code page.
 cmake_minimum_required(VERSION 3.25)
 
-set(allowed_dlls comctl32.dll gdi32.dll kernel32.dll msimg32.dll msvcrt.dll ole32.dll oleacc.dll oleaut32.dll
-                 user32.dll uxtheme.dll version.dll winmm.dll advapi32.dll dovrak.dll)
-# Bound when a dialog first opens, so that the window shows sooner.
-set(bound_late comdlg32.dll shell32.dll)
+set(allowed_dlls comctl32.dll gdi32.dll kernel32.dll msimg32.dll msvcrt.dll ole32.dll oleaut32.dll user32.dll
+                 uxtheme.dll version.dll winmm.dll advapi32.dll dovrak.dll)
+# Bound when a dialog first opens or a screen reader first asks, so that the window shows sooner.
+set(bound_late comdlg32.dll shell32.dll oleacc.dll)
 set(failures)
 
 execute_process(COMMAND ${OBJDUMP} -p ${PROGRAM} OUTPUT_VARIABLE headers RESULT_VARIABLE status)

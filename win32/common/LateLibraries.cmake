@@ -1,13 +1,15 @@
-# The dialogs' libraries are bound when a dialog is first opened, not as the program starts: they
-# bring six more system DLLs with them, which Wine takes tens of milliseconds to load. Each gets a
-# delay-import library made from the functions listed here; one not listed is still found in the
-# ordinary import library, and the windows_fendrel_exe_tables test then names its library. Each function
-# is listed with the bytes of its arguments, which are part of its name on i686.
-set(FENDREL_LATE_LIBRARIES comdlg32 shell32)
+# The dialogs' libraries are bound when a dialog is first opened, and the screen readers' when one
+# first asks for a control, not as the program starts: the dialogs' bring six more system DLLs with
+# them, which Wine takes tens of milliseconds to load. Each gets a delay-import library made from
+# the functions listed here; one not listed is still found in the ordinary import library, and the
+# windows_fendrel_exe_tables test then names its library. Each function is listed with the bytes of its
+# arguments, which are part of its name on i686.
+set(FENDREL_LATE_LIBRARIES comdlg32 shell32 oleacc)
 set(FENDREL_LATE_comdlg32 GetOpenFileNameA@4 GetOpenFileNameW@4 GetSaveFileNameA@4 GetSaveFileNameW@4
                           CommDlgExtendedError@0)
 set(FENDREL_LATE_shell32 SHBrowseForFolderA@4 SHBrowseForFolderW@4 SHGetPathFromIDListA@8 SHGetPathFromIDListW@8
                          SHGetFolderPathA@20 SHGetFolderPathW@20 SHGetKnownFolderPath@16)
+set(FENDREL_LATE_oleacc CreateStdAccessibleObject@16 LresultFromObject@12)
 
 # fendrel_bind_late(<target>): the target binds those libraries when it first calls into them.
 function(fendrel_bind_late target)
