@@ -1,6 +1,7 @@
 #include "qt/app/Program.h"
 
 #include "flows/StartOptions.h"
+#include "qt/common/AfterFirstPaint.h"
 #include "qt/common/Pictures.h"
 
 #include <QApplication>
@@ -15,7 +16,8 @@ Program::Program(UserDialogs& dialogs, const ProgramRunner& programs, const std:
       diskTools(mainWindow.DiskToolControls(), mainWindow.Settings(), dialogs, debugWindow, createDiskDialog, jobs_)
 {
     mainWindow.AttachInfoWindows(debugWindow, aboutWindow);
-    QApplication::setWindowIcon(PictureIcon("fendrel"));
+    // Drawn at four sizes for the window manager, which can show the window without it first.
+    AfterFirstPaint(mainWindow, [] { QApplication::setWindowIcon(PictureIcon("fendrel")); });
     // The main window ends the run itself, whatever other windows are still shown.
     QApplication::setQuitOnLastWindowClosed(false);
     QObject::connect(&mainWindow, &MainWindow::Closed, qApp, &QCoreApplication::quit);
