@@ -86,15 +86,17 @@ int main(int argc, char** argv)
     RunProbe(bare, folder.string());
     std::vector<double> fendrelTimes;
     std::vector<double> bareTimes;
+    std::vector<double> roundRatios; // each round's own, which the machine's changing load moves least
     for (int round = 0; round < rounds; ++round) {
         fendrelTimes.push_back(RunProbe(fendrel, folder.string()));
         bareTimes.push_back(RunProbe(bare, folder.string()));
+        roundRatios.push_back(fendrelTimes.back() / bareTimes.back());
     }
     const double fendrelMedian = Median(fendrelTimes);
     const double bareMedian = Median(bareTimes);
     std::printf("rounds %d\nfendrel.exe start-up  %.1f ms (median)\nbare window start-up  %.1f ms (median)\n"
-                "ratio                 %.2f (target 1.20 or less)\n",
-                rounds, fendrelMedian * 1000, bareMedian * 1000, fendrelMedian / bareMedian);
+                "ratio                 %.2f (target 1.20 or less)\nround ratio (median)  %.2f\n",
+                rounds, fendrelMedian * 1000, bareMedian * 1000, fendrelMedian / bareMedian, Median(roundRatios));
     std::filesystem::remove_all(folder);
     return 0;
 }

@@ -108,23 +108,26 @@ double Median(std::vector<double> values)
 }
 
 // Each round starts the floor and then Fendrel, so both see the same load on the machine; the
-// ratios compare their medians.
+// ratios compare their medians, and round_ratio is the median of each round's own ratio, which
+// changes in the machine's load from round to round move least.
 void FendrelStartupAgainstBareWindow(benchmark::State& state)
 {
     const SettingsFolder folder;
-    std::vector<double> fendrelSeconds, floorSeconds, fendrelPeak, floorPeak;
+    std::vector<double> fendrelSeconds, floorSeconds, roundRatios, fendrelPeak, floorPeak;
     for (auto _ : state) {
         const Sample floor = RunProbe(BARE_PROBE);
         const Sample fendrel = RunProbe(FENDREL_PROBE);
         state.SetIterationTime(fendrel.seconds);
         fendrelSeconds.push_back(fendrel.seconds);
         floorSeconds.push_back(floor.seconds);
+        roundRatios.push_back(fendrel.seconds / floor.seconds);
         fendrelPeak.push_back(static_cast<double>(fendrel.peakKilobytes));
         floorPeak.push_back(static_cast<double>(floor.peakKilobytes));
     }
     state.counters["fendrel_ms"] = Median(fendrelSeconds) * 1e3;
     state.counters["floor_ms"] = Median(floorSeconds) * 1e3;
     state.counters["time_ratio"] = Median(fendrelSeconds) / Median(floorSeconds);
+    state.counters["round_ratio"] = Median(roundRatios);
     state.counters["fendrel_peak_kB"] = Median(fendrelPeak);
     state.counters["floor_peak_kB"] = Median(floorPeak);
     state.counters["memory_ratio"] = Median(fendrelPeak) / Median(floorPeak);
