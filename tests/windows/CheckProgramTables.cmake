@@ -6,7 +6,7 @@
 # awareness and the UTF-8 code page.
 cmake_minimum_required(VERSION 3.25)
 
-set(allowed_dlls comctl32.dll gdi32.dll kernel32.dll msimg32.dll msvcrt.dll ole32.dll oleaut32.dll user32.dll
+set(allowed_dlls comctl32.dll gdi32.dll kernel32.dll msvcrt.dll ole32.dll oleaut32.dll user32.dll
                  uxtheme.dll version.dll winmm.dll advapi32.dll dovrak.dll)
 # Bound when a dialog first opens or a screen reader first asks, so that the window shows sooner.
 set(bound_late comdlg32.dll shell32.dll oleacc.dll)
@@ -27,7 +27,7 @@ foreach(import IN LISTS imports)
   string(TOLOWER "${name}" name)
   list(APPEND names ${name})
   if(name IN_LIST bound_late)
-    list(APPEND failures "imports ${name} as it starts: list the function in win32/LateLibraries.cmake")
+    list(APPEND failures "imports ${name} as it starts: list the function in win32/common/LateLibraries.cmake")
   elseif(NOT name IN_LIST allowed_dlls)
     list(APPEND failures "imports ${name}, which Windows does not have")
   endif()

@@ -184,7 +184,8 @@ void Pictures::Draw(HDC target, const Picture& picture, int x, int y)
     HDC source = CreateCompatibleDC(target);
     HGDIOBJ old = SelectObject(source, picture.bitmap);
     const BLENDFUNCTION blend{AC_SRC_OVER, 0, 255, AC_SRC_ALPHA};
-    AlphaBlend(target, x, y, picture.size.cx, picture.size.cy, source, 0, 0, picture.size.cx, picture.size.cy, blend);
+    // gdi32's own: msimg32, whose AlphaBlend calls it, would be one more library to load at start.
+    GdiAlphaBlend(target, x, y, picture.size.cx, picture.size.cy, source, 0, 0, picture.size.cx, picture.size.cy, blend);
     SelectObject(source, old);
     DeleteDC(source);
 }
