@@ -1,7 +1,6 @@
 // Fendrel's own start-up: the program's windows made and the main window shown with the settings
 // of the working folder restored, as the program does it.
 #include "bench/startup/ProbeReport.h"
-#include "qt/app/ApplicationStart.h"
 #include "qt/app/Program.h"
 #include "qt/common/QtUserDialogs.h"
 
@@ -9,10 +8,10 @@
 
 int main(int argc, char* argv[])
 {
-    const auto application = fendrel::StartApplication(argc, argv);
+    QApplication application(argc, argv);
     fendrel::QtUserDialogs dialogs;
     fendrel::Program program(dialogs, fendrel::ProgramRunner::Native());
     ReportWhenShown(program.mainWindow);
     program.Show();
-    return QApplication::exec();
+    return application.exec();
 }
