@@ -1,7 +1,9 @@
 #include "qt/common/QtUserDialogs.h"
 #include "tests/qt/app/ProgramFixture.h"
 #include "tests/support/ModalAnswer.h"
+#include "tests/support/WaitUntil.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
@@ -33,6 +35,19 @@ TEST_F(StartUp, ShowsOnlyTheMainWindowTitledWithTheVersion)
     EXPECT_FALSE(program->debugWindow.isVisible());
     EXPECT_FALSE(program->aboutWindow.isVisible());
     EXPECT_EQ(Main().windowTitle(), "Fendrel v1.0.4");
+}
+
+// The icon waits for the window's first paint, and then comes.
+TEST_F(StartUp, TheWindowGetsItsIconOnceItHasBeenPainted)
+{
+    QApplication::setWindowIcon(QIcon()); // as a program starts, whatever tests ran before
+    Start();
+    EXPECT_TRUE(QApplication::windowIcon().isNull());
+    EXPECT_TRUE(testing::WaitUntil([] {
+        QCoreApplication::processEvents();
+        return !QApplication::windowIcon().isNull();
+    }));
+    EXPECT_FALSE(Main().windowIcon().pixmap(32, 32).isNull());
 }
 
 TEST_F(StartUp, WithoutSettingsFilesAppliesAndSavesTheDefaults)
