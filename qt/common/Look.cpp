@@ -11,18 +11,16 @@ namespace fendrel::look {
 
 namespace {
 
-// A face is asked for with the first of its families that this system has moved to the front: the
-// font system finds the face it finds going through the list itself, without first working out what
-// could stand in for each family before it that is not here.
-QStringList InstalledFirst(QStringList families)
+// A face is asked for by the first of its families that this system has, alone: given more, the
+// font system works out stand-ins for every face as the window opens, which costs the first paint
+// a few milliseconds. With none of them here, the whole list goes.
+QStringList InstalledOrAll(const QStringList& families)
 {
     static const QStringList installed = QFontDatabase::families();
     const auto first = std::find_if(families.begin(), families.end(), [](const QString& family) {
         return installed.contains(family, Qt::CaseInsensitive);
     });
-    if (first != families.end())
-        std::rotate(families.begin(), first, first + 1);
-    return families;
+    return first != families.end() ? QStringList{*first} : families;
 }
 
 // Sizes are a line's full height, as the windows were designed; a face's own size is about 0.84
@@ -30,7 +28,7 @@ QStringList InstalledFirst(QStringList families)
 QFont Face(const QStringList& families, QFont::StyleHint hint, int lineHeight, bool bold = true)
 {
     QFont font;
-    font.setFamilies(InstalledFirst(families));
+    font.setFamilies(InstalledOrAll(families));
     font.setStyleHint(hint);
     font.setBold(bold);
     font.setPixelSize(qRound(lineHeight * 0.84));

@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFontInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -48,6 +49,21 @@ TEST_F(StartUp, TheWindowGetsItsIconOnceItHasBeenPainted)
         return !QApplication::windowIcon().isNull();
     }));
     EXPECT_FALSE(Main().windowIcon().pixmap(32, 32).isNull());
+}
+
+// Each face is asked for by the one family the system has, and is drawn in it: a list of families
+// would have the font system work out stand-ins for every face as the window opens.
+TEST_F(StartUp, EveryTextIsAskedForAndDrawnInOneInstalledFamily)
+{
+    Start();
+    QList<QWidget*> controls = Main().findChildren<QWidget*>();
+    controls.append(&Main());
+    for (const QWidget* control : controls) {
+        const QFont& face = control->font();
+        ASSERT_EQ(face.families().size(), 1) << control->objectName().toStdString() << ": "
+                                             << face.families().join(", ").toStdString();
+        EXPECT_EQ(QFontInfo(face).family(), face.families().front()) << control->objectName().toStdString();
+    }
 }
 
 TEST_F(StartUp, WithoutSettingsFilesAppliesAndSavesTheDefaults)
