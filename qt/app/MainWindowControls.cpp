@@ -57,11 +57,8 @@ QLineEdit* ImageField(QWidget& form, const char* name, const QRect& place)
 QComboBox* List(QWidget& form, const char* name, const QRect& place)
 {
     auto* list = Place<FittingList>(form, name, place);
-    list->setEditable(true);
-    list->setInsertPolicy(QComboBox::NoInsert);
-    list->setCompleter(nullptr);
+    EditAsTyped(*list);
     list->setMaxVisibleItems(20);
-    ShowStartUnlessTyping(*list);
     return list;
 }
 

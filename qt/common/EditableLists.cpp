@@ -2,10 +2,14 @@
 
 #include <QAbstractItemView>
 #include <QApplication>
+#include <QCompleter>
 #include <QLineEdit>
+#include <QPointer>
 #include <QScrollBar>
 
 namespace fendrel {
+
+namespace {
 
 void ShowStartUnlessTyping(QComboBox& list)
 {
@@ -17,13 +21,34 @@ void ShowStartUnlessTyping(QComboBox& list)
             text->setCursorPosition(0);
     });
     // Told once the focus events have been handled, the list's own selection on arrival included.
-    QObject::connect(qApp, &QApplication::focusChanged, &list, [&list, text](QWidget* from, QWidget* to) {
-        const qsizetype length = text->text().size();
-        if (from == &list)
-            text->setCursorPosition(0);
-        else if (to == &list && length > 0 && text->selectionStart() == 0 && text->selectionLength() == length)
-            text->setSelection(static_cast<int>(length), -static_cast<int>(length)); // the caret at the start
-    });
+    // The list outlives its text field only while it is being taken apart, when the focus moves on.
+    QObject::connect(
+        qApp, &QApplication::focusChanged, &list, [&list, text = QPointer(text)](QWidget* from, QWidget* to) {
+            if (!text)
+                return;
+            const qsizetype length = text->text().size();
+            if (from == &list)
+                text->setCursorPosition(0);
+            else if (to == &list && length > 0 && text->selectionStart() == 0 && text->selectionLength() == length)
+                text->setSelection(static_cast<int>(length), -static_cast<int>(length)); // the caret at the start
+        });
+}
+
+} // namespace
+
+void EditAsTyped(QComboBox& list)
+{
+    // The list keeps a completer its text field already has rather than make its own, which would
+    // be dropped at once: one made for every list cost the window's start a few milliseconds.
+    static QPointer<QCompleter> noneYet;
+    if (!noneYet)
+        noneYet = new QCompleter(qApp);
+    auto* text = new QLineEdit(&list);
+    text->setCompleter(noneYet);
+    list.setLineEdit(text);
+    list.setCompleter(nullptr);
+    list.setInsertPolicy(QComboBox::NoInsert);
+    ShowStartUnlessTyping(list);
 }
 
 void FittingList::showPopup()

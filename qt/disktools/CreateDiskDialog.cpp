@@ -56,10 +56,7 @@ void CreateDiskDialog::BuildControls()
     label = PlaceLabel(*this, "Label2", "Change Type", {24, 80, 88, 16}, look::BoldSerif(15));
     CboType = Place<FittingList>(*this, "CboType", {120, 76, 92, 23});
     label->setBuddy(CboType);
-    CboType->setEditable(true);
-    CboType->setInsertPolicy(QComboBox::NoInsert);
-    CboType->setCompleter(nullptr); // every keystroke stands as typed, never completed to a list entry
-    ShowStartUnlessTyping(*CboType);
+    EditAsTyped(*CboType);
     ChkUse = Place<QCheckBox>(*this, "ChkUse", {256, 80, 46, 19}, "Load");
     CmdCreate = Place<QPushButton>(*this, "CmdCreate", {312, 80, 81, 24}, "Create");
     CmdCreate->setEnabled(false);
