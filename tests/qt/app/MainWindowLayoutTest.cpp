@@ -4,6 +4,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFrame>
+#include <QImageReader>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -14,6 +15,8 @@
 #include <QTimer>
 #include <QToolButton>
 #include <QWindow>
+
+#include <utility>
 
 namespace fendrel::test {
 namespace {
@@ -129,6 +132,26 @@ TEST_F(MainWindowLayout, EveryControlHasItsKindPlaceCaptionAndHint)
             EXPECT_EQ(Caption(control), design.caption);
         }
         EXPECT_EQ(control.toolTip(), design.hint);
+    }
+}
+
+// Each picture is built in at the size it is shown, so the window opens without scaling any: a
+// place changed here needs its picture's size changed where the pictures are rendered.
+TEST_F(MainWindowLayout, EveryPictureIsRenderedAtTheSizeItIsShown)
+{
+    const std::pair<const char*, const char*> pictures[] = {
+        {"SpeedButton1", "about"},   {"SpeedButton4", "attach_drive"}, {"SpeedButton5", "disconnect_drive"},
+        {"SpeedButton6", "load_cd"}, {"SpeedButton7", "remove_cd"},    {"SpeedButton3", "save_config"},
+        {"SpeedButton2", "launch"},  {"SpeedButton8", "convert"},      {"SpeedButton9", "load_image"},
+        {"imgPointer", "pointer"},
+    };
+    Start();
+    for (const auto& [name, picture] : pictures) {
+        QWidget& control = Find(name);
+        const auto* button = qobject_cast<QToolButton*>(&control);
+        EXPECT_EQ(QImageReader(QString(":/pictures/%1-100.png").arg(picture)).size(),
+                  button ? button->iconSize() : control.size())
+            << name;
     }
 }
 

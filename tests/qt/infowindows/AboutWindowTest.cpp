@@ -5,8 +5,10 @@
 
 #include <QAbstractButton>
 #include <QGuiApplication>
+#include <QImageReader>
 #include <QLabel>
 #include <QScreen>
+#include <QToolButton>
 
 namespace fendrel::test {
 namespace {
@@ -35,6 +37,8 @@ TEST_F(AboutWindowTest, HasItsFrameBannerAddressAndOkButton)
     ASSERT_NE(ok, nullptr);
     EXPECT_EQ(ok->geometry(), QRect(208, 200, 74, 72));
     EXPECT_FALSE(ok->icon().isNull());
+    // Built in at the size it is shown.
+    EXPECT_EQ(QImageReader(":/pictures/ok_ball-100.png").size(), qobject_cast<QToolButton*>(ok)->iconSize());
 }
 
 TEST_F(AboutWindowTest, AScreenReaderNamesTheOkButtonThatHasNoHint)
