@@ -60,8 +60,8 @@ TEST_F(StartUp, EveryTextIsAskedForAndDrawnInOneInstalledFamily)
     controls.append(&Main());
     for (const QWidget* control : controls) {
         const QFont& face = control->font();
-        ASSERT_EQ(face.families().size(), 1) << control->objectName().toStdString() << ": "
-                                             << face.families().join(", ").toStdString();
+        ASSERT_EQ(face.families().size(), 1)
+            << control->objectName().toStdString() << ": " << face.families().join(", ").toStdString();
         EXPECT_EQ(QFontInfo(face).family(), face.families().front()) << control->objectName().toStdString();
     }
 }
