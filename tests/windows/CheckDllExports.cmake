@@ -2,7 +2,8 @@
 #
 # Reads the DLL's PE headers itself and fails on any difference from what callers bind to: the
 # export directory's name, ordinal base 1, the eighteen plain names with ordinals 1 to 18 in byte
-# order of the names, and imports from the system's own DLLs only, the real services among them.
+# order of the names, and imports from the system's own DLLs only, the real services among them:
+# those a caller meets at once bound as the DLL loads, the sound when first played.
 cmake_minimum_required(VERSION 3.25)
 
 set(expected_exports
@@ -14,8 +15,12 @@ set(required_imports
   oleaut32.dll:SysAllocStringByteLen
   advapi32.dll:RegOpenKeyA advapi32.dll:RegQueryValueExA advapi32.dll:RegCreateKeyA
   advapi32.dll:RegSetValueExA advapi32.dll:RegFlushKey advapi32.dll:RegCloseKey
-  user32.dll:MessageBoxA winmm.dll:sndPlaySoundA
+  user32.dll:MessageBoxA
   kernel32.dll:GetModuleHandleA kernel32.dll:GetModuleFileNameA)
+# Wine takes milliseconds to load winmm, which only the sound export needs. The linker gives a
+# delay-import table no entry among the data directories: the file names the function and its DLL.
+set(late_dll winmm.dll)
+set(late_function sndPlaySoundA)
 
 set(failures)
 macro(fail text)
@@ -212,6 +217,13 @@ foreach(import IN LISTS required_imports)
     fail("does not import ${import}")
   endif()
 endforeach()
+if("${imports}" MATCHES "(^|;)${late_dll}:")
+  fail("binds ${late_dll} as it loads, not when ${late_function} is first called")
+endif()
+file(STRINGS "${DLL}" late_names REGEX "^(${late_dll}|${late_function})$")
+if(NOT "${late_dll}" IN_LIST late_names OR NOT "${late_function}" IN_LIST late_names)
+  fail("does not name ${late_function} of ${late_dll} to bind when first called")
+endif()
 
 if(failures)
   string(REPLACE ";" "\n  " failures "${failures}")

@@ -1,21 +1,23 @@
-# The dialogs' libraries are bound when a dialog is first opened, and the screen readers' when one
-# first asks for a control, not as the program starts: the dialogs' bring six more system DLLs with
-# them, which Wine takes tens of milliseconds to load. Each gets a delay-import library made from
-# the functions listed here; one not listed is still found in the ordinary import library, and the
-# windows_fendrel_exe_tables test then names its library. Each function is listed with the bytes of its
-# arguments, which are part of its name on i686.
-set(FENDREL_LATE_LIBRARIES comdlg32 shell32 oleacc)
+# System libraries bound when the program first calls into them, not as it starts: Wine takes
+# milliseconds to load each. fendrel.exe binds the dialogs' libraries (comdlg32 and shell32, which
+# bring six more system DLLs with them) when a dialog first opens and the screen readers' (oleacc)
+# when one first asks for a control; Dovrak.dll binds winmm when a sound is first played. Each gets
+# a delay-import library made from the functions listed here; one not listed is still found in the
+# ordinary import library, and the test of the file's tables then names its library. Each
+# function is listed with the bytes of its arguments, which are part of its name on i686.
 set(FENDREL_LATE_comdlg32 GetOpenFileNameA@4 GetOpenFileNameW@4 GetSaveFileNameA@4 GetSaveFileNameW@4
                           CommDlgExtendedError@0)
 set(FENDREL_LATE_shell32 SHBrowseForFolderA@4 SHBrowseForFolderW@4 SHGetPathFromIDListA@8 SHGetPathFromIDListW@8
                          SHGetFolderPathA@20 SHGetFolderPathW@20 SHGetKnownFolderPath@16)
 set(FENDREL_LATE_oleacc CreateStdAccessibleObject@16 LresultFromObject@12)
+set(FENDREL_LATE_winmm sndPlaySoundA@8)
 
-# fendrel_bind_late(<target>): the target binds those libraries when it first calls into them.
-function(fendrel_bind_late target)
+# fendrel_bind_late(<target> PUBLIC|PRIVATE <library>...): the target binds those libraries when it
+# first calls into them.
+function(fendrel_bind_late target scope)
   find_program(FENDREL_DLLTOOL NAMES ${CMAKE_DLLTOOL} REQUIRED)
   set(libraries)
-  foreach(library IN LISTS FENDREL_LATE_LIBRARIES)
+  foreach(library IN LISTS ARGN)
     set(def ${CMAKE_CURRENT_BINARY_DIR}/late/${library}.def)
     set(archive ${CMAKE_CURRENT_BINARY_DIR}/late/lib${library}_late.a)
     set(functions ${FENDREL_LATE_${library}})
@@ -33,5 +35,5 @@ function(fendrel_bind_late target)
   endforeach()
   add_custom_target(${target}_late_libraries DEPENDS ${libraries})
   add_dependencies(${target} ${target}_late_libraries)
-  target_link_libraries(${target} PUBLIC ${libraries} delayimp ${FENDREL_LATE_LIBRARIES})
+  target_link_libraries(${target} ${scope} ${libraries} delayimp ${ARGN})
 endfunction()
