@@ -2,6 +2,7 @@
 
 #include "flows/AccessibleNames.h"
 #include "flows/ResizeAmount.h"
+#include "qt/common/Buttons.h"
 #include "qt/common/EditableLists.h"
 #include "qt/common/Look.h"
 #include "qt/common/Pictures.h"
@@ -64,9 +65,7 @@ QComboBox* List(QWidget& form, const char* name, const QRect& place)
 
 QPushButton* Button(QWidget& form, const char* name, const char* caption, const QRect& place)
 {
-    auto* button = Place<QPushButton>(form, name, place, caption);
-    button->setAutoDefault(false);
-    return button;
+    return Place<CaptionButton>(form, name, place, caption);
 }
 
 QPushButton* BrowseButton(QWidget& form, const char* name, const QRect& place)

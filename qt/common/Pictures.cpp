@@ -1,5 +1,6 @@
 #include "qt/common/Pictures.h"
 
+#include "qt/common/Buttons.h"
 #include "qt/common/Placing.h"
 
 #include <QIconEngine>
@@ -68,11 +69,8 @@ public:
 protected:
     void keyPressEvent(QKeyEvent* event) override
     {
-        if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && !event->isAutoRepeat()) {
-            click();
-            return;
-        }
-        QToolButton::keyPressEvent(event);
+        if (!PressOnEnter(*this, *event))
+            QToolButton::keyPressEvent(event);
     }
 
     // A flat button draws no frame of its own when focused, so the frame is drawn here.

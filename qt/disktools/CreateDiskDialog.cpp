@@ -2,6 +2,7 @@
 
 #include "flows/AccessibleNames.h"
 #include "flows/ImageFormats.h"
+#include "qt/common/Buttons.h"
 #include "qt/common/EditableLists.h"
 #include "qt/common/Look.h"
 #include "qt/common/Placing.h"
@@ -39,7 +40,7 @@ void CreateDiskDialog::BuildControls()
     EdtDSK = Place<QLineEdit>(*this, "EdtDSK", {141, 8, 275, 23});
     label->setBuddy(EdtDSK);
     EdtDSK->setReadOnly(true);
-    Button3 = Place<QPushButton>(*this, "Button3", {432, 8, 44, 23}, "...");
+    Button3 = Place<CaptionButton>(*this, "Button3", {432, 8, 44, 23}, "...");
 
     label = PlaceLabel(*this, "Label1", "Size", {24, 40, 29, 16}, look::BoldSerif(15));
     TrackBar1 = Place<QSlider>(*this, "TrackBar1", {56, 37, 185, 35}, Qt::Horizontal);
@@ -58,12 +59,9 @@ void CreateDiskDialog::BuildControls()
     label->setBuddy(CboType);
     EditAsTyped(*CboType);
     ChkUse = Place<QCheckBox>(*this, "ChkUse", {256, 80, 46, 19}, "Load");
-    CmdCreate = Place<QPushButton>(*this, "CmdCreate", {312, 80, 81, 24}, "Create");
+    CmdCreate = Place<CaptionButton>(*this, "CmdCreate", {312, 80, 81, 24}, "Create");
     CmdCreate->setEnabled(false);
-    CmdCreate->setAutoDefault(false);
-    Button1 = Place<QPushButton>(*this, "Button1", {408, 80, 81, 24}, "Cancel");
-    Button1->setAutoDefault(false);
-    Button3->setAutoDefault(false);
+    Button1 = Place<CaptionButton>(*this, "Button1", {408, 80, 81, 24}, "Cancel");
 
     setTabOrder(Button1, CmdCreate);
     setTabOrder(CmdCreate, CboType);

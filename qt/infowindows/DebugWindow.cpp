@@ -1,6 +1,7 @@
 #include "qt/infowindows/DebugWindow.h"
 
 #include "flows/AccessibleNames.h"
+#include "qt/common/Buttons.h"
 #include "qt/common/Look.h"
 #include "qt/common/Placing.h"
 #include "qt/common/QtScreens.h"
@@ -41,8 +42,8 @@ DebugWindow::DebugWindow(QWidget* parent)
     Memo1->setFont(look::BoldSans(13));
     look::TextColours(*Memo1, QColor(128, 128, 0), Qt::black);
 
-    Button2 = Place<QPushButton>(*this, "Button2", ClearPlace, "Clear");
-    Button1 = Place<QPushButton>(*this, "Button1", ClosePlace, "Close");
+    Button2 = Place<CaptionButton>(*this, "Button2", ClearPlace, "Clear");
+    Button1 = Place<CaptionButton>(*this, "Button1", ClosePlace, "Close");
     ChkStop = Place<QCheckBox>(*this, "ChkStop", StopPlace, "Stop-Assert");
 
     setTabOrder(Button1, Memo1);

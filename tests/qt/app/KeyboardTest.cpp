@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QTest>
 #include <QToolButton>
 
@@ -43,6 +44,18 @@ TEST_F(KeyboardTest, SpaceEnterAndReturnPressAFocusedPictureButtonAndAClickLeave
     QTest::mouseClick(&Find("SpeedButton5"), Qt::LeftButton);
     EXPECT_EQ(image.text(), "");
     EXPECT_EQ(Focused(), "CboCPU");
+}
+
+TEST_F(KeyboardTest, SpaceEnterAndReturnPressAFocusedCaptionButton)
+{
+    auto& options = Find<QPlainTextEdit>("TxtCustom");
+    for (const int key : {Qt::Key_Space, Qt::Key_Return, Qt::Key_Enter}) {
+        SCOPED_TRACE(key);
+        options.setPlainText("-snapshot");
+        Find("Button5").setFocus(); // C: clears the options
+        Press(key);
+        EXPECT_EQ(options.toPlainText(), "");
+    }
 }
 
 TEST_F(KeyboardTest, F5AndCtrlLLaunchFromAnyControl)
