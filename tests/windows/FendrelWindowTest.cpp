@@ -137,7 +137,8 @@ TEST_F(WithStandIns, TheHypervisorPlatformsAnswerIsToldBeforeAnAcceleratedLaunch
         if (const std::string told = ToldOfHypervisor(c.heard); !told.empty()) {
             EXPECT_EQ(fendrel.AnswerMessageBox(), told);
         }
-        EXPECT_TRUE(LaunchedLine("qemu-system-x86_64").ends_with(" -accel whpx -accel tcg"));
+        const std::string line = LaunchedLine("qemu-system-x86_64");
+        EXPECT_TRUE(line.ends_with(" -accel whpx -accel tcg")) << line;
 
         fendrel.ClickCloseBox(fendrel.MainWindow());
         EXPECT_EQ(fendrel.AnswerMessageBox(IDNO), "Save the machine before closing?");

@@ -32,11 +32,15 @@ BOOL CALLBACK MatchWindow(HWND window, LPARAM data)
     return TRUE;
 }
 
-// A program that stopped answering fails the test instead of holding it.
+// A program that stopped answering fails the test instead of holding it. A busy one is waited for:
+// the system calls a program hung after a few seconds away from its messages, which a loaded
+// machine reaches while the program is only slow.
+constexpr UINT AnswerLimitMs = 30000;
+
 LRESULT Send(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
 {
     DWORD_PTR result = 0;
-    if (!SendMessageTimeoutA(window, message, wParam, lParam, SMTO_ABORTIFHUNG, 30000, &result))
+    if (!SendMessageTimeoutA(window, message, wParam, lParam, SMTO_NORMAL, AnswerLimitMs, &result))
         ADD_FAILURE() << "the window did not answer message " << message;
     return static_cast<LRESULT>(result);
 }
@@ -51,17 +55,28 @@ std::wstring Wide(const std::string& text)
 
 // Read as UTF-16, as the system holds it, and given in UTF-8: this program's code page would lose
 // letters of other scripts.
+std::string Utf8(const wchar_t* text)
+{
+    // Four bytes at most for each UTF-16 unit read: a window's text, a list entry.
+    char bytes[4 * 4096] = {};
+    WideCharToMultiByte(CP_UTF8, 0, text, -1, bytes, sizeof bytes, nullptr, nullptr);
+    return bytes;
+}
+
 std::string WindowText(HWND window)
 {
     wchar_t text[4096] = {};
     // WM_GETTEXT reaches controls of another process, where GetWindowText would not ask them.
     DWORD_PTR ignored = 0;
-    if (!SendMessageTimeoutW(window, WM_GETTEXT, std::size(text), reinterpret_cast<LPARAM>(text), SMTO_ABORTIFHUNG,
-                             30000, &ignored))
-        ADD_FAILURE() << "the window did not give its text";
-    char bytes[4 * std::size(text)] = {};
-    WideCharToMultiByte(CP_UTF8, 0, text, -1, bytes, sizeof bytes, nullptr, nullptr);
-    return bytes;
+    if (!SendMessageTimeoutW(window, WM_GETTEXT, std::size(text), reinterpret_cast<LPARAM>(text), SMTO_NORMAL,
+                             AnswerLimitMs, &ignored)) {
+        // What the system keeps of it, read without the program, tells which window stopped.
+        wchar_t kept[4096] = {};
+        InternalGetWindowText(window, kept, static_cast<int>(std::size(kept)));
+        ADD_FAILURE() << "the window did not give its text"
+                      << (IsWindow(window) ? " (it holds \"" + Utf8(kept) + "\")" : ": it is gone");
+    }
+    return Utf8(text);
 }
 
 // The text box of an editable list.
@@ -76,14 +91,12 @@ std::vector<std::string> Entries(HWND list)
     for (LRESULT index = 0; index < count; ++index) {
         wchar_t entry[512] = {};
         DWORD_PTR length = 0;
-        if (SendMessageTimeoutW(list, CB_GETLBTEXTLEN, static_cast<WPARAM>(index), 0, SMTO_ABORTIFHUNG, 30000,
+        if (SendMessageTimeoutW(list, CB_GETLBTEXTLEN, static_cast<WPARAM>(index), 0, SMTO_NORMAL, AnswerLimitMs,
                                 &length) &&
             length < std::size(entry))
             SendMessageTimeoutW(list, CB_GETLBTEXT, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(entry),
-                                SMTO_ABORTIFHUNG, 30000, &length);
-        char narrow[1024] = {};
-        WideCharToMultiByte(CP_UTF8, 0, entry, -1, narrow, sizeof narrow, nullptr, nullptr);
-        entries.emplace_back(narrow);
+                                SMTO_NORMAL, AnswerLimitMs, &length);
+        entries.push_back(Utf8(entry));
     }
     return entries;
 }
@@ -166,8 +179,8 @@ void WindowDriver::AnswerFileDialog(const std::string& path)
     for (const int nameField : {0x47c, 0x480})
         if (HWND field = GetDlgItem(dialog, nameField)) {
             DWORD_PTR ignored = 0;
-            SendMessageTimeoutW(field, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(Wide(path).c_str()), SMTO_ABORTIFHUNG,
-                                30000, &ignored);
+            SendMessageTimeoutW(field, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(Wide(path).c_str()), SMTO_NORMAL,
+                                AnswerLimitMs, &ignored);
         }
     PostMessageA(dialog, WM_COMMAND, IDOK, 0);
     testing::WaitUntil([&] { return !IsWindowVisible(dialog); }, std::chrono::seconds(30));
@@ -296,7 +309,8 @@ std::string WindowDriver::AnswerMessageBox(int button)
         return {};
     const std::string text = WindowText(GetDlgItem(box, 0xFFFF)); // the box's text
     PostMessageA(box, WM_COMMAND, static_cast<WPARAM>(button), 0);
-    testing::WaitUntil([&] { return !IsWindowVisible(box); }, std::chrono::seconds(30));
+    if (!testing::WaitUntil([&] { return !IsWindowVisible(box); }, std::chrono::seconds(30)))
+        ADD_FAILURE() << "the box \"" << text << "\" stayed after its answer";
     return text;
 }
 
