@@ -1,8 +1,7 @@
 #include "win32/common/Fonts.h"
 
 #include <array>
-#include <set>
-#include <string>
+#include <map>
 
 namespace fendrel::win32 {
 
@@ -31,25 +30,24 @@ FaceLook LookOf(Face face)
     return LookOf(Face::Standard);
 }
 
-int CALLBACK CollectFamily(const LOGFONTA* font, const TEXTMETRICA*, DWORD, LPARAM families)
+int CALLBACK NoteFound(const LOGFONTA*, const TEXTMETRICA*, DWORD, LPARAM found)
 {
-    reinterpret_cast<std::set<std::string>*>(families)->insert(font->lfFaceName);
-    return 1;
+    *reinterpret_cast<bool*>(found) = true;
+    return 0; // one of the family's fonts is enough
 }
 
-// The installed families, asked of the system once for the whole run.
+// Asked of the system for the one family: listing every installed family takes longer than all
+// the faces' own questions together.
 bool IsInstalled(const char* name)
 {
-    static const std::set<std::string> families = [] {
-        std::set<std::string> found;
-        LOGFONTA any{};
-        any.lfCharSet = DEFAULT_CHARSET;
-        HDC screen = GetDC(nullptr);
-        EnumFontFamiliesExA(screen, &any, CollectFamily, reinterpret_cast<LPARAM>(&found), 0);
-        ReleaseDC(nullptr, screen);
-        return found;
-    }();
-    return families.contains(name);
+    LOGFONTA family{};
+    family.lfCharSet = DEFAULT_CHARSET;
+    lstrcpynA(family.lfFaceName, name, LF_FACESIZE);
+    bool found = false;
+    HDC screen = GetDC(nullptr);
+    EnumFontFamiliesExA(screen, &family, NoteFound, reinterpret_cast<LPARAM>(&found), 0);
+    ReleaseDC(nullptr, screen);
+    return found;
 }
 
 // Asked once per face for the whole run.
