@@ -2,7 +2,7 @@
 
 namespace dovrak {
 
-const char Banner[] = "Dovrak generic function library, by the Fendrel developers, 2004-2025\r\n";
+const char Banner[] = "Dovrak generic function library, by the Fendrel developers, 2004-2026\r\n";
 
 std::string TestSentence(std::int32_t number)
 {
